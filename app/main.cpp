@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "game/core/GameName.h"
+
+namespace {
+
+std::string DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg)
+                                 : home     ? std::filesystem::path(home) / ".local" / "share"
+                                            : std::filesystem::temp_directory_path();
+    return (base / game::GameDataFolder()).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{std::string(game::GameName()) + ": drive the bus, run the park."};
+    bool headless = false;
+    double seconds = 0.0;
+    std::string dataDir = DefaultDataDir();
+    std::uint64_t seed = 0;
+    cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_option("--seconds", seconds, "Run this many seconds of game time at a fixed frame time, then quit");
+    cli.add_option("--data-dir", dataDir, "Where the save and the log live");
+    cli.add_option("--seed", seed, "Seed of the random source");
+    CLI11_PARSE(cli, argc, argv);
+
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        engine::Log::Error("cannot create the data directory '{}': {}", dataDir, error.message());
+        return 1;
+    }
+    engine::Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
+
+    engine::Engine engine(engine::EngineConfig{dataDir, seed});
+    const double frame = 1.0 / 60.0;
+    const auto frames = static_cast<long long>(seconds / frame + 0.5);
+    for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested(); ++i) engine.Frame(frame);
+    engine.Shutdown();
+    return 0;
+}

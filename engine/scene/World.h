@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+// All loaded objects, the per-frame hook lists and the deferred destruction queue.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+
+    const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
+    int ObjectCount() const { return objectCount_; }
+    // First object active in the hierarchy with this name, depth first in root order.
+    Object* FindActive(std::string_view name) const;
+    // Every component of type T on objects active in the hierarchy (or all, with includeInactive).
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const;
+    // Visits every object, depth first in root order.
+    void ForEachObject(const std::function<void(Object&)>& visit) const;
+
+    // The scene that new objects belong to, and the active scene's name.
+    int CurrentSceneId() const { return currentSceneId_; }
+    void SetCurrentScene(int sceneId, std::string name);
+    const std::string& ActiveSceneName() const { return activeSceneName_; }
+    // Destroys (deferred) every root not marked to survive scene loads.
+    void DestroyAllButSurvivors();
+
+    // --- frame phases, called by the engine in its frame order ---
+    void RunFixedUpdate();
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Applies deferred destructions. Returns how many objects went.
+    int FlushDestroyed();
+    // Destroys everything at once, running OnDisable and OnDestroy (shutdown).
+    void Clear();
+    // Visits every live component (application hooks at pause, focus and quit).
+    void ForEachComponent(const std::function<void(Component&)>& visit) const;
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Object> object, Object* parent);
+    std::unique_ptr<Object> Detach(Object* object);
+    void OnComponentLive(Component& c);
+    void OnComponentDead(Component& c);
+    void QueueStart(Component& c);
+    void RunDisableAndDestroyHooks(Object& object);
+    void StopRoutinesOf(Component& c);
+    void EndComponent(Component& c);
+    static void Compact(std::vector<Component*>& list, int Component::*slot);
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateList_;
+    std::vector<Component*> fixedList_;
+    std::vector<Handle<Component>> startQueue_;
+    std::vector<Handle<Object>> destroyQueue_;
+    std::vector<Handle<Component>> destroyComponentQueue_;
+    bool listsHaveHoles_ = false;
+    int objectCount_ = 0;
+    int currentSceneId_ = 0;
+    std::string activeSceneName_;
+};
+
+template <class T>
+std::vector<T*> World::FindAll(bool includeInactive) const {
+    std::vector<T*> out;
+    for (auto& root : roots_) {
+        auto found = root->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+
+namespace engine::testing {
+
+struct LoggedLine {
+    LogKind kind;
+    std::string text;
+};
+
+// Boots a headless engine with a temporary data directory and a fixed seed, and steps its frames.
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Restarts the engine on the same data directory (what a relaunch of the game sees).
+    void Restart();
+
+    void Step(int frames = 1, double frameSeconds = kFrame);
+    void RunFor(double seconds, double frameSeconds = kFrame);
+
+    Engine& engine() { return *engine_; }
+    World& world() { return engine_->GetWorld(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    Object* Make(std::string name, Object* parent = nullptr) { return world().CreateObject(std::move(name), parent); }
+
+    const std::vector<LoggedLine>& Logged() const { return logged_; }
+    bool LogContains(std::string_view text, LogKind kind) const;
+    int CountLogged(LogKind kind) const;
+    void ClearLog() { logged_.clear(); }
+
+    std::uint64_t seed = 12345;
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine> engine_;
+    std::vector<LoggedLine> logged_;
+    int logSubscription_ = 0;
+};
+
+}  // namespace engine::testing

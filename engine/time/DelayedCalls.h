@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+struct Clock;
+
+// Timers of the frame loop: calls by name on a component (scaled time) and unscaled one-shot
+// closures. Due calls run in the order they fall due; ties in the order they were scheduled.
+class DelayedCalls {
+public:
+    explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
+
+    // interval < 0 means once.
+    void Schedule(Component& owner, std::string name, double delay, double interval, std::function<void()> call);
+    void Cancel(Component& owner, std::string_view name);
+    void CancelAll(Component& owner);
+    bool IsPending(const Component& owner, std::string_view name) const;
+
+    // A one-shot closure on unscaled time, owned by nobody. Returns an id for CancelRealTime.
+    std::uint64_t AfterRealSeconds(double delay, std::function<void()> call);
+    void CancelRealTime(std::uint64_t id);
+
+    // Runs every call that is due by the clock.
+    void RunDue();
+    std::size_t PendingCount() const { return live_; }
+
+private:
+    struct Entry {
+        Component* owner = nullptr;
+        std::string name;
+        std::function<void()> call;
+        double interval = -1.0;
+        std::uint32_t generation = 0;
+        bool live = false;
+        bool unscaled = false;
+    };
+    struct Due {
+        double at;
+        std::uint64_t seq;
+        std::uint32_t slot;
+        std::uint32_t generation;
+        bool operator>(const Due& o) const { return at != o.at ? at > o.at : seq > o.seq; }
+    };
+    using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
+
+    std::uint32_t Allocate();
+    void Free(std::uint32_t slot);
+    void RunHeap(Heap& heap, double now);
+
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> free_;
+    Heap scaled_;
+    Heap unscaled_;
+    std::uint64_t seq_ = 0;
+    std::size_t live_ = 0;
+    const Clock& clock_;
+};
+
+}  // namespace engine
