@@ -137,4 +137,5 @@ bool RegisterComponent(std::string name) {
 #define ENGINE_REGISTER_COMPONENT(Type) \
     [[maybe_unused]] static const bool kRegistered_##Type = ::engine::RegisterComponent<Type>(#Type)
 
+#include "engine/resources/ResourceCodec.h"
 #include "engine/scene/FieldCodecs.h"
