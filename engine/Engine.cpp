@@ -6,10 +6,11 @@
 namespace engine {
 namespace {
 Engine* current = nullptr;
+std::uint64_t lastSerial = 0;
 }
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
+    : config_(std::move(config)), serial_(++lastSerial), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
     previous_ = current;
     current = this;
     Random::Seed(config_.seed);

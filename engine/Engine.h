@@ -52,6 +52,8 @@ public:
     DelayedCalls& Calls() { return calls_; }
     RoutineRunner& Routines() { return routines_; }
     const EngineConfig& Config() const { return config_; }
+    // Unique per engine made in this process, so per-process statics can tell a new engine from the last.
+    std::uint64_t Serial() const { return serial_; }
 
     // A subsystem of type S, made on first use with S(Engine&).
     template <class S>
@@ -80,6 +82,7 @@ private:
     void RunStage(Stage stage);
 
     EngineConfig config_;
+    std::uint64_t serial_;
     Clock clock_;
     DelayedCalls calls_;
     RoutineRunner routines_;
