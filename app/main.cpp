@@ -38,9 +38,11 @@ int main(int argc, char** argv) {
         engine::Log::Error("cannot create the data directory '{}': {}", dataDir, error.message());
         return 1;
     }
-    engine::Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
 
-    engine::Engine engine(engine::EngineConfig{dataDir, seed});
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.seed = seed;
+    engine::Engine engine(config);
     const double frame = 1.0 / 60.0;
     const auto frames = static_cast<long long>(seconds / frame + 0.5);
     for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested(); ++i) engine.Frame(frame);
