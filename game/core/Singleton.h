@@ -17,7 +17,7 @@ class Singleton : public engine::Component {
 public:
     static T* Instance() {
         State& state = Current();
-        if (state.shuttingDown) return nullptr;
+        if (state.shuttingDown || engine::Engine::Get().IsQuitting()) return nullptr;
         std::lock_guard guard(state.instanceLock);
         if (T* live = state.instance.Get()) return live;
         auto found = engine::Engine::Get().GetWorld().template FindAll<T>();
