@@ -83,20 +83,10 @@ void Profile::SaveData() {
     }
 }
 
-void Profile::SetLevel(int value) {
-    data.level = value;
-    SaveData();
-}
+void Profile::SetLevel(int value) { Write(data.level, value); }
+void Profile::SetBalloonCount(int value) { Write(data.balloonCount, value); }
 
-void Profile::SetBalloonCount(int value) {
-    data.balloonCount = value;
-    SaveData();
-}
-
-void Profile::SetUseBusModel(int value) {
-    data.useBusModel = value;
-    SaveData();
-}
+void Profile::SetUseBusModel(int value) { Write(data.useBusModel, value); }
 
 void Profile::SetPeopleCount(int value) {
     data.peopleCount = value;
@@ -110,35 +100,17 @@ void Profile::SetMoney(int value) {
     SaveData();
 }
 
-void Profile::SetGateMoney(int value) {
-    data.gateMoney = value;
-    SaveData();
-}
+void Profile::SetGateMoney(int value) { Write(data.gateMoney, value); }
 
-void Profile::SetInPark(bool value) {
-    data.inPark = value;
-    SaveData();
-}
+void Profile::SetInPark(bool value) { Write(data.inPark, value); }
 
-void Profile::SetBusUnlockProgress(float value) {
-    data.busUnlockProgress = value;
-    SaveData();
-}
+void Profile::SetBusUnlockProgress(float value) { Write(data.busUnlockProgress, value); }
 
-void Profile::SetOwnBus(std::vector<int> value) {
-    data.ownBus = std::move(value);
-    SaveData();
-}
+void Profile::SetOwnBus(std::vector<int> value) { Write(data.ownBus, std::move(value)); }
 
-void Profile::SetIsCanBuyBus(std::vector<int> value) {
-    data.isCanBuyBus = std::move(value);
-    SaveData();
-}
+void Profile::SetIsCanBuyBus(std::vector<int> value) { Write(data.isCanBuyBus, std::move(value)); }
 
-void Profile::SetFirstTip(bool value) {
-    data.firstTip = value;
-    SaveData();
-}
+void Profile::SetFirstTip(bool value) { Write(data.firstTip, value); }
 
 int Profile::GetFacilityRemain(int facility, int order) const {
     const int* entry = Cell(data.facilityRemain, facility, order, "facilityRemain");
@@ -146,10 +118,8 @@ int Profile::GetFacilityRemain(int facility, int order) const {
 }
 
 void Profile::SetFacilityRemain(int facility, int order, int value) {
-    int* entry = Cell(data.facilityRemain, facility, order, "facilityRemain");
-    if (!entry) return;
-    *entry = value;
-    SaveData();
+    if (int* entry = Cell(data.facilityRemain, facility, order, "facilityRemain"))
+        Write(*entry, value);
 }
 
 int Profile::GetStaffState(int facility, int slot) const {
@@ -158,10 +128,8 @@ int Profile::GetStaffState(int facility, int slot) const {
 }
 
 void Profile::SetStaffState(int facility, int slot, int value) {
-    int* entry = Cell(data.staffState, facility, slot, "staffState");
-    if (!entry) return;
-    *entry = value;
-    SaveData();
+    if (int* entry = Cell(data.staffState, facility, slot, "staffState"))
+        Write(*entry, value);
 }
 
 int Profile::GetMoneyRemain(int facility) const {
@@ -170,10 +138,8 @@ int Profile::GetMoneyRemain(int facility) const {
 }
 
 void Profile::SetMoneyRemain(int facility, int value) {
-    int* entry = Entry(data.moneyRemain, facility, "moneyRemain");
-    if (!entry) return;
-    *entry = value;
-    SaveData();
+    if (int* entry = Entry(data.moneyRemain, facility, "moneyRemain"))
+        Write(*entry, value);
 }
 
 }  // namespace game

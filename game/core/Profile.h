@@ -55,6 +55,11 @@ public:
 
 private:
     void Load();
+    template <class T>
+    void Write(T& field, T value) {
+        field = std::move(value);
+        SaveData();
+    }
     static void Migrate(UserData& record);
 
     UserData data;
