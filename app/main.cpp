@@ -55,9 +55,11 @@ int main(int argc, char** argv) {
         engine::Log::Error("cannot create the data directory '{}': {}", dataDir, error.message());
         return 1;
     }
-    engine::Log::SetFile((std::filesystem::path(dataDir) / "log.txt").string());
 
-    engine::Engine engine(engine::EngineConfig{dataDir, seed});
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.seed = seed;
+    engine::Engine engine(config);
     if (headless) return RunHeadless(engine, seconds);
     return engine::Frontend(window).Run(engine);
 }
