@@ -1,5 +1,7 @@
 #include "app/frontend/Window.h"
 
+#include <malloc.h>
+
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
@@ -8,6 +10,10 @@
 namespace engine {
 
 Window::Window(const std::string& title, int width, int height) {
+    // Mesa's software renderer allocates and frees large blocks on every draw; returning them to the
+    // system each time cost more page faults than the drawing itself. Keep freed memory in the process.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot start the video system: ") + SDL_GetError();
         return;
