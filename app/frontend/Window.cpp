@@ -1,5 +1,7 @@
 #include "app/frontend/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <GL/glew.h>
@@ -8,6 +10,22 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+
+// Keeps every library loaded so far (the GL loader and Mesa's driver among them) loaded until the
+// process ends, even after SDL lets go of them: a second window need not load the driver again, and
+// the few blocks the driver never frees are reported under its name, which the leak checks of the
+// window tests suppress, instead of under an unloaded, nameless module.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
     // Mesa's software renderer allocates and frees large blocks on every draw; returning them to the
@@ -46,6 +64,7 @@ Window::Window(const std::string& title, int width, int height) {
         return;
     }
     context_ = context;
+    PinLoadedLibraries();
     // The frame loop paces itself to the game's frame rate.
     SDL_GL_SetSwapInterval(0);
     Log::Info("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
