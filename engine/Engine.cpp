@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SplashScreen.h"
 #include "engine/storage/DiskFileSystem.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ Engine::Engine(EngineConfig config)
     Random::Seed(config_.seed);
     OpenLogFile();
     world_ = std::make_unique<World>();
+    SplashScreen::Begin();
 }
 
 void Engine::OpenLogFile() {
