@@ -4,21 +4,24 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SplashScreen.h"
 #include "engine/storage/DiskFileSystem.h"
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
+std::uint64_t lastSerial = 0;
 }
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
+    : config_(std::move(config)), serial_(++lastSerial), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
     previous_ = current;
     current = this;
     files_ = config_.fileSystem ? config_.fileSystem : std::make_shared<DiskFileSystem>();
     Random::Seed(config_.seed);
     OpenLogFile();
     world_ = std::make_unique<World>();
+    SplashScreen::Begin();
 }
 
 void Engine::OpenLogFile() {

@@ -54,6 +54,8 @@ public:
     DelayedCalls& Calls() { return calls_; }
     RoutineRunner& Routines() { return routines_; }
     const EngineConfig& Config() const { return config_; }
+    // Unique per engine made in this process, so per-process statics can tell a new engine from the last.
+    std::uint64_t Serial() const { return serial_; }
     FileSystem& Files() { return *files_; }
     // The log file in the data directory; empty without one.
     const std::string& LogFilePath() const { return logFile_; }
@@ -89,6 +91,7 @@ private:
     void OpenLogFile();
 
     EngineConfig config_;
+    std::uint64_t serial_;
     std::shared_ptr<FileSystem> files_;
     std::string logFile_;
     Clock clock_;
