@@ -9,7 +9,7 @@ namespace engine {
 
 std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(const std::filesystem::path& file, std::string& error) {
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
     if (!pixels) {
         error = std::string("not a readable PNG: ") + stbi_failure_reason();
         return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "tests/engine/resources/ContentFixture.h"
 
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
