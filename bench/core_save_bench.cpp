@@ -34,9 +34,16 @@ void RenderSaveRecord(benchmark::State& state) {
 BENCHMARK(RenderSaveRecord);
 
 struct ProfileRun {
+    static engine::EngineConfig Config(std::string dataDir) {
+        engine::EngineConfig config;
+        config.dataDir = std::move(dataDir);
+        config.seed = 1;
+        return config;
+    }
+
     explicit ProfileRun(bool onDisk)
         : dir(std::filesystem::temp_directory_path() / ("parkline-bench-" + std::to_string(::getpid()))),
-          engine(engine::EngineConfig{onDisk ? dir.string() : std::string(), 1}) {
+          engine(Config(onDisk ? dir.string() : std::string())) {
         engine::Log::SetEchoToStderr(false);
         profile = game::Profile::Instance();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SplashScreen.h"
 #include "engine/storage/DiskFileSystem.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ Engine::Engine(EngineConfig config)
     Random::Seed(config_.seed);
     OpenLogFile();
     world_ = std::make_unique<World>();
+    SplashScreen::Begin();
 }
 
 void Engine::OpenLogFile() {
@@ -92,11 +94,15 @@ void Engine::Frame(double realSeconds) {
 }
 
 void Engine::Pause(bool paused) {
+    if (paused == paused_ || shutDown_) return;
+    paused_ = paused;
     world_->ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     for (auto& type : serviceOrder_) services_[type]->OnPause(paused);
 }
 
 void Engine::Focus(bool focused) {
+    if (focused == focused_ || shutDown_) return;
+    focused_ = focused;
     world_->ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
