@@ -26,6 +26,17 @@ bool FaultyFileSystem::Write(const std::string& path, std::string_view data, std
     return true;
 }
 
+bool FaultyFileSystem::Append(const std::string& path, std::string_view data, std::string& error) {
+    if (Dead(error)) return false;
+    if (failWrites) {
+        error = "No space left on device";
+        return false;
+    }
+    if (!DiskFileSystem::Append(path, data, error)) return false;
+    ++writes;
+    return true;
+}
+
 bool FaultyFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
     if (Dead(error)) return false;
     if (crashBeforeRename) {
