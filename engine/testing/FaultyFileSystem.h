@@ -30,6 +30,7 @@ public:
 
 private:
     bool Dead(std::string& error) const;
+    bool WriteRefused(std::string& error) const;
     bool crashed_ = false;
 };
 
