@@ -4,21 +4,24 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SplashScreen.h"
 #include "engine/storage/DiskFileSystem.h"
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
+std::uint64_t lastSerial = 0;
 }
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
+    : config_(std::move(config)), serial_(++lastSerial), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
     previous_ = current;
     current = this;
     files_ = config_.fileSystem ? config_.fileSystem : std::make_shared<DiskFileSystem>();
     Random::Seed(config_.seed);
     OpenLogFile();
     world_ = std::make_unique<World>();
+    SplashScreen::Begin();
 }
 
 void Engine::OpenLogFile() {
@@ -91,11 +94,15 @@ void Engine::Frame(double realSeconds) {
 }
 
 void Engine::Pause(bool paused) {
+    if (paused == paused_ || shutDown_) return;
+    paused_ = paused;
     world_->ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     for (auto& type : serviceOrder_) services_[type]->OnPause(paused);
 }
 
 void Engine::Focus(bool focused) {
+    if (focused == focused_ || shutDown_) return;
+    focused_ = focused;
     world_->ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
