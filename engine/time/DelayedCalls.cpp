@@ -27,19 +27,22 @@ void DelayedCalls::Free(std::uint32_t slot, bool inHeap) {
     Entry& e = entries_[slot];
     if (!e.live) return;
     if (inHeap) ++stale_;
-    if (e.owner) {
-        auto& slots = e.owner->invokeSlots_;
-        if (slots.back() == slot)
-            slots.pop_back();
-        else
-            std::erase(slots, slot);
-    }
+    if (e.owner) Unlink(e);
     e.live = false;
     e.owner = nullptr;
     e.call = nullptr;
     e.name.clear();
     --live_;
     free_.push_back(slot);
+}
+
+void DelayedCalls::Unlink(Entry& e) {
+    // Swap with the last: the owner's list has no order.
+    auto& slots = e.owner->invokeSlots_;
+    const std::uint32_t moved = slots.back();
+    slots[e.ownerIndex] = moved;
+    entries_[moved].ownerIndex = e.ownerIndex;
+    slots.pop_back();
 }
 
 void DelayedCalls::Schedule(Component& owner, std::string name, double delay, double interval,
@@ -51,12 +54,13 @@ void DelayedCalls::Schedule(Component& owner, std::string name, double delay, do
     e.call = std::move(call);
     e.interval = interval;
     e.unscaled = false;
+    e.ownerIndex = static_cast<std::uint32_t>(owner.invokeSlots_.size());
     owner.invokeSlots_.push_back(slot);
     scaled_.push(Due{clock_.time + std::max(0.0, delay), seq_++, slot, e.generation});
 }
 
 void DelayedCalls::Cancel(Component& owner, std::string_view name) {
-    // Backwards: Free takes the slot out of the owner's list.
+    // Backwards: Free moves the last slot into the freed place, which has been looked at already.
     auto& slots = owner.invokeSlots_;
     for (std::size_t i = slots.size(); i-- > 0;)
         if (entries_[slots[i]].name == name) Free(slots[i]);

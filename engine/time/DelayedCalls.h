@@ -42,6 +42,7 @@ private:
         std::function<void()> call;
         double interval = -1.0;
         std::uint32_t generation = 0;
+        std::uint32_t ownerIndex = 0;  // where the slot sits in its owner's list, for O(1) removal
         bool live = false;
         bool unscaled = false;
     };
@@ -57,6 +58,7 @@ private:
     std::uint32_t Allocate();
     // inHeap: the slot's due time is still queued and becomes a stale entry.
     void Free(std::uint32_t slot, bool inHeap = true);
+    void Unlink(Entry& e);
     // Runs what is due by `now` among the calls scheduled before this frame's pass began.
     void RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore);
     void DropStale();
