@@ -31,6 +31,8 @@ void DelayedCalls::Free(std::uint32_t slot, bool inHeap) {
     e.live = false;
     e.owner = nullptr;
     e.call = nullptr;
+    e.guard.Reset();
+    e.guarded = false;
     e.name.clear();
     --live_;
     free_.push_back(slot);
@@ -75,12 +77,14 @@ bool DelayedCalls::IsPending(const Component& owner, std::string_view name) cons
                        [&](std::uint32_t slot) { return entries_[slot].name == name; });
 }
 
-std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call) {
+std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call, Component* owner) {
     const std::uint32_t slot = Allocate();
     Entry& e = entries_[slot];
     e.call = std::move(call);
     e.interval = -1.0;
     e.unscaled = true;
+    e.guarded = owner != nullptr;
+    e.guard = owner;
     unscaled_.push(Due{clock_.unscaledTime + std::max(0.0, delay), seq_++, slot, e.generation});
     return (static_cast<std::uint64_t>(e.generation) << 32) | slot;
 }
@@ -113,8 +117,9 @@ void DelayedCalls::RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore
             if (after.live && after.generation == due.generation) after.call = std::move(call);
         } else {
             std::function<void()> call = std::move(e.call);
+            const bool ownerGone = e.guarded && !e.guard;
             Free(due.slot, false);
-            call();
+            if (!ownerGone) call();
         }
     }
 }

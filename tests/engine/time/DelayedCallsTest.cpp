@@ -131,6 +131,18 @@ TEST_F(DelayedCallsTest, UnscaledClosureIgnoresTheTimeScaleAndCanBeCancelled) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(DelayedCallsTest, UnscaledClosureWithAnOwnerIsDroppedWhenTheOwnerIsDestroyed) {
+    Caller* kept = MakeCaller();
+    Caller* doomed = MakeCaller();
+    int ran = 0;
+    engine().Calls().AfterRealSeconds(0.5, [&] { ++ran; }, kept);
+    engine().Calls().AfterRealSeconds(0.5, [&] { ran += 100; }, doomed);
+    kept->GetObject().SetActive(false);  // inactive owners do not stop it
+    Object::Destroy(&doomed->GetObject());
+    RunFor(1.0, 0.02);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(DelayedCallsTest, ManyCancelledLongCallsDoNotPileUp) {
     Caller* c = MakeCaller();
     for (int frame = 0; frame < 2000; ++frame) {
