@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/testing/EngineFixture.h"
 
 namespace engine {
@@ -118,6 +120,19 @@ TEST_F(DelayedCallsTest, CallThatSchedulesItselfWithoutDelayRunsOncePerFrame) {
     c->Invoke("Again", 0.0f, again);
     Step(5);
     EXPECT_EQ(calls, 5);
+}
+
+TEST_F(DelayedCallsTest, RepeatIntervalThatIsNotPositiveRunsOnceAFrameWithAnError) {
+    for (float interval : {0.0f, -1.0f, std::nanf("")}) {
+        Caller* c = MakeCaller();
+        int calls = 0;
+        ClearLog();
+        c->InvokeRepeating("Tick", 0.0f, interval, [&] { ++calls; });
+        Step(4);
+        EXPECT_EQ(calls, 4) << interval;
+        EXPECT_TRUE(LogContains("needs an interval above 0", LogKind::Error)) << interval;
+        c->CancelInvoke();
+    }
 }
 
 TEST_F(DelayedCallsTest, UnscaledClosureIgnoresTheTimeScaleAndCanBeCancelled) {
