@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -33,6 +34,7 @@ public:
 struct EngineConfig {
     std::string dataDir;      // where the store and the log file live; empty: none is written
     std::uint64_t seed = 0;
+    std::shared_ptr<FileSystem> fileSystem;  // empty: the real disk
 };
 
 // One running game: the world, the clock, the timers, and the subsystems. One engine exists at a time;
@@ -52,6 +54,11 @@ public:
     DelayedCalls& Calls() { return calls_; }
     RoutineRunner& Routines() { return routines_; }
     const EngineConfig& Config() const { return config_; }
+    // Unique per engine made in this process, so per-process statics can tell a new engine from the last.
+    std::uint64_t Serial() const { return serial_; }
+    FileSystem& Files() { return *files_; }
+    // The log file in the data directory; empty without one.
+    const std::string& LogFilePath() const { return logFile_; }
 
     // A subsystem of type S, made on first use with S(Engine&).
     template <class S>
@@ -78,8 +85,12 @@ public:
 
 private:
     void RunStage(Stage stage);
+    void OpenLogFile();
 
     EngineConfig config_;
+    std::uint64_t serial_;
+    std::shared_ptr<FileSystem> files_;
+    std::string logFile_;
     Clock clock_;
     DelayedCalls calls_;
     RoutineRunner routines_;
