@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -13,7 +15,11 @@ void RectTransform::Reflect(FieldRegistrar<RectTransform>& r) {
         .Field("anchorMax", &RectTransform::anchorMax_)
         .Field("pivot", &RectTransform::pivot_)
         .Field("sizeDelta", &RectTransform::sizeDelta_)
-        .Property<glm::vec2>("anchoredPosition", [](RectTransform& t, const glm::vec2& p) { t.SetAnchoredPosition(p); });
+        // Content fields arrive in any order, so the position waits for the first layout.
+        .Property<glm::vec2>("anchoredPosition", [](RectTransform& t, const glm::vec2& p) {
+            t.pendingPosition_ = p;
+            t.hasPending_ = true;
+        });
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -22,13 +28,32 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 p) {
-    if (!placed_) {
+    Object& o = GetObject();
+    Rect parent;
+    if (!ParentRectNow(o, parent)) {
         pendingPosition_ = p;
         hasPending_ = true;
         return;
     }
-    Object& o = GetObject();
+    Layout(parent);
+    hasPending_ = false;
     o.SetLocalPosition({anchorRef_ + p, o.LocalPosition().z});
+    laidOutAt_ = anchorRef_ + p;
+}
+
+bool RectTransform::ParentRectNow(const Object& o, Rect& out) {
+    const Object* parent = o.Parent();
+    if (!parent) return false;
+    if (auto* canvas = parent->GetComponent<Canvas>()) {
+        out = canvas->LocalRect({Screen::Width(), Screen::Height()});
+        return true;
+    }
+    if (!ParentRectNow(*parent, out)) return false;
+    if (auto* rect = parent->GetComponent<RectTransform>()) {
+        const glm::vec2 size = (rect->anchorMax_ - rect->anchorMin_) * out.Size() + rect->sizeDelta_;
+        out = {-rect->pivot_.x * size.x, -rect->pivot_.y * size.y, size.x, size.y};
+    }
+    return true;
 }
 
 void RectTransform::Layout(const Rect& parent) {
@@ -40,15 +65,20 @@ void RectTransform::Layout(const Rect& parent) {
 
     const glm::vec3 local = o.LocalPosition();
     glm::vec2 position(local);
-    if (!placed_ || placedUnder_.Get() != o.Parent()) {
+    if (!placed_) {
         if (hasPending_) position = ref + pendingPosition_;
         hasPending_ = false;
         placed_ = true;
-        placedUnder_ = o.Parent();
+    } else if (placedUnder_.Get() != o.Parent() && position != laidOutAt_) {
+        // Moved to a new parent keeping its world position: the local position now given holds.
     } else {
-        position += ref - anchorRef_;  // the anchors moved: the element moves with them
+        // Same parent, or a new one keeping the local values: the anchored position holds, so the
+        // element moves with its anchors (a new screen size, a new parent).
+        position += ref - anchorRef_;
     }
+    placedUnder_ = o.Parent();
     if (position != glm::vec2(local)) o.SetLocalPosition({position, local.z});
+    laidOutAt_ = position;
     anchorRef_ = ref;
     rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 

@@ -13,7 +13,8 @@ namespace engine {
 // element) is the point the object's local position places. Its size is the anchors' span plus
 // sizeDelta. The anchored position is the pivot's offset from the anchors' reference point; it is
 // kept in the object's local position, so moving, scaling or tweening the object moves the element,
-// and a new screen size moves it with its anchors.
+// and a new screen size moves it with its anchors. Reparented keeping its local values, an element
+// keeps its anchored position in the new parent; keeping its world position, it stays where it is.
 //
 // The UI lays out once a frame at Stage::Render and before it routes a press; the computed
 // rectangles are those of the last layout. Screen rectangles are in pixels from the bottom-left.
@@ -45,15 +46,18 @@ private:
     friend class UiSystem;
     // Lays the element out in its parent's rectangle (in the parent's units).
     void Layout(const Rect& parentRect);
+    // The rectangle of an object's parent as a layout now would give it; false outside a canvas.
+    static bool ParentRectNow(const Object& object, Rect& out);
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
-    glm::vec2 pendingPosition_{0.0f};  // an anchored position given before the first layout
+    glm::vec2 pendingPosition_{0.0f};  // an anchored position given outside a canvas, or from content
     bool hasPending_ = false;
     bool placed_ = false;
-    Handle<Object> placedUnder_;  // the parent of the last layout; a new one keeps the local position
+    Handle<Object> placedUnder_;  // the parent at the last layout
+    glm::vec2 laidOutAt_{0.0f};   // the local position the last layout left
     glm::vec2 anchorRef_{0.0f};
     Rect rect_;
     Rect screenRect_;

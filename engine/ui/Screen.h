@@ -2,15 +2,13 @@
 
 namespace engine {
 
-// The size of the screen in pixels. The desktop frontend sets it to its window's drawable size;
-// headless it is 1080 x 1920, the portrait reference size, so UI units and pixels agree in tests.
+// The size of the screen in pixels, as the render scene holds it: the desktop frontend sets it to
+// its window's drawable size every frame; headless it is 540 x 960 until set.
 class Screen {
 public:
-    static constexpr int kDefaultWidth = 1080;
-    static constexpr int kDefaultHeight = 1920;
-
     static int Width();
     static int Height();
+    // For tests and headless runs; sizes below one pixel are refused with an error.
     static void SetSize(int width, int height);
 };
 

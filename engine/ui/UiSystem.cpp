@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "engine/input/InputSystem.h"
-#include "engine/log/Log.h"
+#include "engine/render/RenderScene.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 
 UiSystem::UiSystem(Engine& engine)
-    : input_(engine.Service<InputSystem>()), screenWidth_(Screen::kDefaultWidth), screenHeight_(Screen::kDefaultHeight) {
+    : input_(engine.Service<InputSystem>()), screen_(engine.Service<RenderScene>()) {
     // Made after the input system, so presses are routed after the input is sampled.
     engine.RunAt(Stage::Input, this);
     engine.RunAt(Stage::Render, this);
+    engine.RunAt(Stage::EndOfFrame, this);
     input_.SetOverUiTest([this](glm::vec2 p) {
         Layout();
         return GraphicAt(p) != nullptr;
@@ -27,24 +27,27 @@ UiSystem::UiSystem(Engine& engine)
 UiSystem::~UiSystem() { input_.SetOverUiTest({}); }
 
 void UiSystem::Run(Stage stage) {
-    if (stage == Stage::Input) {
-        RoutePointer();
-        return;
+    switch (stage) {
+        case Stage::Input: RoutePointer(); return;
+        case Stage::Render: RunGuiPass(); return;
+        default: Layout(); return;
     }
-    Layout();
-    RunGuiPass();
 }
 
-void UiSystem::SetScreenSize(int width, int height) {
-    if (width < 1 || height < 1) {
-        Log::Error("screen size {} x {} refused; it stays {} x {}", width, height, screenWidth_, screenHeight_);
-        return;
-    }
-    screenWidth_ = width;
-    screenHeight_ = height;
+void UiSystem::AddCanvas(Canvas& canvas) {
+    canvases_.emplace_back(&canvas);
+    Place(canvas);  // so that world positions under it are pixels from the start
 }
 
-void UiSystem::AddCanvas(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+void UiSystem::Place(Canvas& canvas) {
+    Object& root = canvas.GetObject();
+    const float scale = canvas.ScaleFactor(ScreenSize());
+    const glm::vec3 centre(ScreenSize() * 0.5f, 0.0f);
+    if (root.Position() != centre) root.SetPosition(centre);
+    if (root.LocalScale() != glm::vec3(scale, scale, 1.0f)) root.SetLocalScale({scale, scale, 1.0f});
+}
+
+glm::vec2 UiSystem::ScreenSize() const { return {screen_.screenWidth, screen_.screenHeight}; }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.Get() == &canvas; });
@@ -56,15 +59,9 @@ void UiSystem::Layout() {
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const Handle<Canvas>& a, const Handle<Canvas>& b) {
         return a->SortingOrder() < b->SortingOrder();
     });
-    const glm::vec2 screen(screenWidth_, screenHeight_);
     for (const auto& handle : canvases_) {
-        Canvas& canvas = *handle;
-        Object& root = canvas.GetObject();
-        const float scale = canvas.ScaleFactor(screen);
-        const glm::vec3 centre(screen * 0.5f, 0.0f);
-        if (root.Position() != centre) root.SetPosition(centre);
-        if (root.LocalScale() != glm::vec3(scale, scale, 1.0f)) root.SetLocalScale({scale, scale, 1.0f});
-        LayoutChildren(root, canvas.LocalRect(screen));
+        Place(*handle);
+        LayoutChildren(handle->GetObject(), handle->LocalRect(ScreenSize()));
     }
 }
 

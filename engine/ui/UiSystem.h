@@ -14,26 +14,22 @@ namespace engine {
 
 class Graphic;
 class InputSystem;
+class RenderScene;
 
 // The screen-space UI: the screen size, the canvases, layout, the routing of presses to buttons and
 // the immediate-mode GUI pass.
 //
 // At Stage::Input (after the input is sampled) a press goes to the topmost graphic under the
 // pointer that takes presses, and from it to the nearest enabled button on its object or above; a
-// release over the same button, still clickable, is a click. At Stage::Render it lays out every
-// canvas, rebuilds the draw list and runs the GUI pass; a frontend that draws the UI subscribes to
-// Stage::Render after this system (make it with Service<UiSystem>() first).
+// release over the same button, still clickable, is a click. At Stage::Render it runs the GUI pass.
+// At Stage::EndOfFrame, after destructions, it lays out every canvas and rebuilds the draw list, so
+// a frontend that draws after Engine::Frame returns finds it current and every pointer in it live.
 class UiSystem : public Subsystem {
 public:
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
 
     void Run(Stage stage) override;
-
-    int ScreenWidth() const { return screenWidth_; }
-    int ScreenHeight() const { return screenHeight_; }
-    // Sizes below one pixel are refused with an error.
-    void SetScreenSize(int width, int height);
 
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
@@ -64,13 +60,15 @@ private:
         std::function<void()> draw;
     };
 
+    glm::vec2 ScreenSize() const;
+    // Puts the canvas's object at the screen's centre with the canvas scale.
+    void Place(Canvas& canvas);
     void LayoutChildren(const Object& parent, const Rect& parentRect);
     void RoutePointer();
     void RunGuiPass();
 
     InputSystem& input_;
-    int screenWidth_;
-    int screenHeight_;
+    RenderScene& screen_;  // holds the screen size the frontend sets
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Graphic*> drawList_;
     Handle<Button> pressed_;
