@@ -16,25 +16,10 @@ void SequenceCore::AddTween(std::uint32_t child, TweenCore* core, bool join) {
 
 void SequenceCore::AddCallback(std::function<void()> call) { items_.push_back({duration, nullptr, std::move(call), false}); }
 
-void SequenceCore::Step(double dt) {
-    if (!target.Alive()) {
-        state = State::Killed;
-        return;
-    }
-    elapsed_ += dt;
-    if (elapsed_ + kEpsilon < delay) return;
-    if (!PlayTimeline(std::max(0.0, elapsed_ - delay))) return;
+void SequenceCore::Play(double time) {
+    if (!PlayTimeline(time)) return;
     if (onUpdate) onUpdate();
     if (state == State::Complete && onComplete) onComplete();
-}
-
-bool SequenceCore::SeekInSequence(double time) {
-    if (!target.Alive()) return false;
-    if (state != State::Running || time + kEpsilon < delay) return true;
-    if (!PlayTimeline(std::max(0.0, time - delay))) return false;
-    if (onUpdate) onUpdate();
-    if (state == State::Complete && onComplete) onComplete();
-    return true;
 }
 
 void SequenceCore::Rewind() {

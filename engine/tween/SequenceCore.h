@@ -21,13 +21,13 @@ public:
     void AddCallback(std::function<void()> call);
     void SetLoops(int loops) { loops_ = loops; }
 
-    void Step(double dt) override;
-    bool SeekInSequence(double time) override;
     void Rewind() override;
     double Span() const override { return delay + duration * (loops_ < 0 ? 1 : loops_); }
     const std::vector<std::uint32_t>* ChildSlots() const override { return &childSlots_; }
 
 private:
+    void Play(double time) override;
+
     struct Item {
         double at = 0.0;
         TweenCore* tween = nullptr;  // owned by the tween system, freed with this sequence

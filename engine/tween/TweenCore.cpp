@@ -11,21 +11,21 @@ void TweenCore::Step(double dt) {
     }
     elapsed_ += dt;
     if (elapsed_ + kEpsilon < delay) return;
-    PlayAt(std::max(0.0, elapsed_ - delay));
+    Play(std::max(0.0, elapsed_ - delay));
 }
 
 bool TweenCore::SeekInSequence(double time) {
     if (!target.Alive()) return false;
     if (state != State::Running || time + kEpsilon < delay) return true;
-    PlayAt(std::max(0.0, time - delay));
-    return true;
+    Play(std::max(0.0, time - delay));
+    return state != State::Killed;
 }
 
 void TweenCore::Rewind() {
     if (state == State::Complete) state = State::Running;
 }
 
-void TweenCore::PlayAt(double time) {
+void TweenCore::Play(double time) {
     if (!begun_) {
         Begin();
         begun_ = true;

@@ -49,7 +49,7 @@ protected:
     // Writes the value at eased progress k (exactly 1 at the end).
     virtual void Apply(float /*k*/) {}
     // Plays to `time` seconds after the delay ended; runs the callbacks.
-    void PlayAt(double time);
+    virtual void Play(double time);
 
     double elapsed_ = 0.0;
     bool begun_ = false;

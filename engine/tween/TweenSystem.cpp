@@ -1,6 +1,7 @@
 #include "engine/tween/TweenSystem.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/TakeSlot.h"
 #include "engine/tween/SequenceCore.h"
 
 namespace engine {
@@ -8,14 +9,7 @@ namespace engine {
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) { engine.RunAt(Stage::Tweens, this); }
 
 std::uint64_t TweenSystem::Add(std::unique_ptr<TweenCore> core) {
-    std::uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t slot = TakeSlot(slots_, free_);
     slots_[slot].core = std::move(core);
     pending_.push_back(slot);
     return (static_cast<std::uint64_t>(slots_[slot].generation) << 32) | slot;
