@@ -53,7 +53,7 @@ void GlRenderer::DrawView(const RenderScene& scene, const Camera& camera, bool c
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::Render(const RenderScene& scene, int width, int height) {
+void GlRenderer::Render(const RenderScene& scene, const UiSystem* ui, int width, int height) {
     screenCameras_.clear();
     for (const Camera* camera : scene.cameras.Items()) {
         if (!camera->targetTexture) {
@@ -71,6 +71,15 @@ void GlRenderer::Render(const RenderScene& scene, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (std::size_t i = 0; i < screenCameras_.size(); ++i) DrawView(scene, *screenCameras_[i], i == 0);
+    if (ui) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        // Colour blends over the scene; alpha keeps the framebuffer opaque, so a read-back PNG is not
+        // washed out where the UI is translucent.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        ui_.Draw(*ui, width, height, quads_, textures_, texts_, targets_);
+    }
 
     texts_.EndFrame();
     if (++frame_ % 300 == 0) {
