@@ -94,11 +94,15 @@ void Engine::Frame(double realSeconds) {
 }
 
 void Engine::Pause(bool paused) {
+    if (paused == paused_ || shutDown_) return;
+    paused_ = paused;
     world_->ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     for (auto& type : serviceOrder_) services_[type]->OnPause(paused);
 }
 
 void Engine::Focus(bool focused) {
+    if (focused == focused_ || shutDown_) return;
+    focused_ = focused;
     world_->ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 

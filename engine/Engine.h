@@ -71,9 +71,12 @@ public:
     // One frame of the given real duration.
     void Frame(double realSeconds);
 
-    // Application hooks.
+    // Application hooks: components first, then subsystems (the store saves on pause). Only changes
+    // are reported: pausing twice calls the hooks once.
     void Pause(bool paused);
     void Focus(bool focused);
+    bool IsPaused() const { return paused_; }
+    bool HasFocus() const { return focused_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     // Runs the quit hooks once (components, subsystems, the store) and destroys every object.
@@ -99,6 +102,8 @@ private:
     std::vector<std::type_index> serviceOrder_;
     std::vector<std::vector<Subsystem*>> stages_;
     int targetFrameRate_ = -1;
+    bool paused_ = false;
+    bool focused_ = true;
     bool quitRequested_ = false;
     bool quitting_ = false;
     bool shutDown_ = false;

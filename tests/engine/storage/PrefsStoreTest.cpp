@@ -121,6 +121,7 @@ TEST_F(PrefsStoreTest, CrashBetweenTemporaryFileAndRenameLeavesOldFileWhole) {
 struct UnreadableCase {
     const char* name;
     const char* text;
+    friend std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) { return out << c.name; }
 };
 
 class UnreadableStoreFile : public PrefsStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
