@@ -28,6 +28,7 @@ protected:
         avatar->SetPosition({-6, 1.2f, 0});
         avatar->AddComponent<CharacterController>();  // radius 0.5, height 2: feet at y - 1
         walker = avatar->AddComponent<Walker>();
+        avatar->AddComponent<testing::ContactJournal>()->lines = &lines;
     }
     Object* Box(const char* name, glm::vec3 at, glm::vec3 size, bool trigger) {
         Object* o = Make(name);
