@@ -25,9 +25,9 @@ void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-int Bucket(const glm::vec3& p) {
-    const auto cx = static_cast<int>(std::floor(p.x / kSeparationCell));
-    const auto cz = static_cast<int>(std::floor(p.z / kSeparationCell));
+int Cell(float v) { return static_cast<int>(std::floor(v / kSeparationCell)); }
+
+int Bucket(int cx, int cz) {
     return static_cast<int>((static_cast<unsigned>(cx) * 73856093u ^ static_cast<unsigned>(cz) * 19349663u) & 255u);
 }
 
@@ -141,7 +141,7 @@ void NavMesh::Separate(float dt) {
     next_.resize(agents_.size());
     for (std::size_t i = 0; i < agents_.size(); ++i) {
         if (!agents_[i]->onMesh_) continue;
-        const int b = Bucket(agents_[i]->position_);
+        const int b = Bucket(Cell(agents_[i]->position_.x), Cell(agents_[i]->position_.z));
         next_[i] = heads_[b];
         heads_[b] = static_cast<int>(i);
     }
@@ -149,10 +149,10 @@ void NavMesh::Separate(float dt) {
         NavMeshAgent& self = *agents_[i];
         if (!self.moving_) continue;
         glm::vec3 push(0.0f);
+        const int cx = Cell(self.position_.x), cz = Cell(self.position_.z);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dz = -1; dz <= 1; ++dz) {
-                const glm::vec3 probe = self.position_ + glm::vec3(dx * kSeparationCell, 0.0f, dz * kSeparationCell);
-                for (int j = heads_[Bucket(probe)]; j >= 0; j = next_[j]) {
+                for (int j = heads_[Bucket(cx + dx, cz + dz)]; j >= 0; j = next_[j]) {
                     if (j == static_cast<int>(i)) continue;
                     const NavMeshAgent& other = *agents_[j];
                     glm::vec3 d = self.position_ - other.position_;

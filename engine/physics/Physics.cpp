@@ -14,11 +14,16 @@
 namespace engine {
 namespace {
 
-// Static colliders only meet moving ones; moving ones meet everything. Bullet's own default would
-// drop kinematic-against-static pairs, which stop volumes and pads need.
-constexpr int kStaticGroup = 1 << 6;
-constexpr int kMovingGroup = 1 << 7;
+// Who may meet whom. Bullet's own default would drop kinematic-against-static pairs, which stop
+// volumes and pads need. Two solid colliders that are both static or kinematic never meet.
+constexpr int kStatic = 1 << 6;
+constexpr int kKinematicSolid = 1 << 7;
+constexpr int kKinematicTrigger = 1 << 8;
+constexpr int kDynamic = 1 << 9;
 constexpr float kTouching = 0.01f;
+// Sweep and prune keeps walking agents cheap; it needs bounds for the world and a handle count.
+constexpr float kWorldExtent = 4096.0f;
+constexpr int kMaxColliders = 32768;
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -35,9 +40,10 @@ struct Physics::Entry {
     Collider* collider = nullptr;  // null for a body without a collider on its object
     Handle<Rigidbody> body;        // the body it moves with, if any
     Object* object = nullptr;
-    std::unique_ptr<btCollisionObject> co;  // a btRigidBody when `isBody`
-    std::unique_ptr<btCollisionShape> inner;
-    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> co;  // a btRigidBody while it is a dynamic body
+    std::unique_ptr<btCollisionShape> shape;        // the collider's, about its centre
+    std::unique_ptr<btCompoundShape> centred;        // a dynamic body's: the shape offset from its origin
+    glm::vec3 center{0.0f};
     glm::vec3 scale{1.0f};
     float mass = 0.0f;
     std::uint32_t poseVersion = 0;
@@ -46,6 +52,19 @@ struct Physics::Entry {
     bool live = false;
     bool isBody = false;
     bool inWorld = false;
+    bool asRigid = false;  // in the world as a simulated body
+
+    bool Centred() const { return centred && co->getCollisionShape() == centred.get(); }
+    // Where the collision object goes for this pose of the object.
+    btTransform Place(const btTransform& pose) const {
+        if (Centred() || center == glm::vec3(0.0f)) return pose;
+        return pose * btTransform(btQuaternion::getIdentity(), ToBt(center * scale));
+    }
+    void Rescale(const glm::vec3& s) {
+        scale = s;
+        shape->setLocalScaling(ToBt(s));
+        if (centred) centred->updateChildTransform(0, btTransform(btQuaternion::getIdentity(), ToBt(center * s)));
+    }
 };
 
 struct Physics::Pair {
@@ -82,7 +101,9 @@ struct Physics::JointEntry {
 Physics::Physics(Engine& engine)
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<bt32BitAxisSweep3>(btVector3(-kWorldExtent, -kWorldExtent, -kWorldExtent),
+                                                       btVector3(kWorldExtent, kWorldExtent, kWorldExtent),
+                                                       static_cast<unsigned>(kMaxColliders))),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         config_.get())),
@@ -91,6 +112,7 @@ Physics::Physics(Engine& engine)
     // Static colliders update their bounds only when they move.
     world_->setForceUpdateAllAabbs(false);
     entries_.reserve(256);
+    awake_.reserve(256);
     previous_.reserve(256);
     current_.reserve(256);
     events_.reserve(256);
@@ -121,6 +143,7 @@ void Physics::Step(float seconds) {
     world_->stepSimulation(seconds, 0, seconds);
     WriteBackDynamic();
     GatherPairs();
+    Sleep();
     MakeEvents();
     Dispatch();
     std::swap(previous_, current_);
@@ -155,10 +178,27 @@ void Physics::FreeEntry(int id) {
 }
 
 void Physics::Insert(Entry& e) {
-    const bool moving = e.motion != Motion::Static;
-    const int group = e.collider ? (moving ? kMovingGroup : kStaticGroup) : 0;
-    const int mask = e.collider ? (moving ? kMovingGroup | kStaticGroup : kMovingGroup) : 0;
-    if (e.isBody)
+    int group = 0, mask = 0;
+    if (e.collider) {
+        const bool trigger = e.collider->IsTrigger();
+        switch (e.motion) {
+            case Motion::Static:
+                group = kStatic;
+                mask = kKinematicSolid | kKinematicTrigger | kDynamic;
+                break;
+            case Motion::Kinematic:
+                group = trigger ? kKinematicTrigger : kKinematicSolid;
+                mask = kStatic | kKinematicTrigger | kDynamic | (trigger ? kKinematicSolid : 0);
+                break;
+            case Motion::Dynamic:
+                group = kDynamic;
+                mask = kStatic | kKinematicSolid | kKinematicTrigger | kDynamic;
+                break;
+        }
+    }
+    // Kinematic bodies stay plain collision objects: moved by their transform, not simulated.
+    e.asRigid = e.isBody && e.motion == Motion::Dynamic;
+    if (e.asRigid)
         world_->addRigidBody(static_cast<btRigidBody*>(e.co.get()), group, mask);
     else
         world_->addCollisionObject(e.co.get(), group, mask);
@@ -167,7 +207,7 @@ void Physics::Insert(Entry& e) {
 
 void Physics::Withdraw(Entry& e) {
     if (!e.inWorld) return;
-    if (e.isBody)
+    if (e.asRigid)
         world_->removeRigidBody(static_cast<btRigidBody*>(e.co.get()));
     else
         world_->removeCollisionObject(e.co.get());
@@ -185,9 +225,7 @@ void Physics::Add(Collider& collider) {
     if (body && !controller && &body->GetObject() == &object) {
         Entry& bodyEntry = entries_[body->physicsId_];
         if (!bodyEntry.collider) {
-            const auto* rb = static_cast<const btRigidBody*>(bodyEntry.co.get());
-            body->velocity_ = ToGlm(rb->getLinearVelocity());
-            body->angularVelocity_ = ToGlm(rb->getAngularVelocity());
+            KeepVelocity(bodyEntry, *body);
             FreeEntry(body->physicsId_);
             body->physicsId_ = -1;
             becomesBody = true;
@@ -199,40 +237,35 @@ void Physics::Add(Collider& collider) {
     e.collider = &collider;
     e.body = body;
     e.object = &object;
-    e.inner = collider.MakeShape();
-    if (collider.Center() != glm::vec3(0.0f)) {
-        auto compound = std::make_unique<btCompoundShape>(false, 1);
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(collider.Center())), e.inner.get());
-        e.shape = std::move(compound);
-    } else {
-        e.shape = std::move(e.inner);
+    e.shape = collider.MakeShape();
+    e.center = collider.Center();
+    if (becomesBody && e.center != glm::vec3(0.0f)) {
+        e.centred = std::make_unique<btCompoundShape>(false, 1);
+        e.centred->addChildShape(btTransform::getIdentity(), e.shape.get());
     }
-    e.scale = object.LossyScale();
-    e.shape->setLocalScaling(ToBt(e.scale));
+    e.Rescale(object.LossyScale());
     e.isBody = becomesBody;
-    if (becomesBody) {
-        e.co = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, e.shape.get()));
-        body->physicsId_ = id;
-    } else {
-        e.co = std::make_unique<btCollisionObject>();
-        e.co->setCollisionShape(e.shape.get());
-        e.motion = (body || controller) ? Motion::Kinematic : Motion::Static;
-    }
-    e.co->setUserIndex(id);
-    e.co->setWorldTransform(PoseOf(object));
     e.poseVersion = object.PoseVersion();
     collider.physicsId_ = id;
     if (becomesBody) {
-        ConfigureBody(e);  // inserts
-    } else {
-        int flags = e.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                               : btCollisionObject::CF_KINEMATIC_OBJECT;
-        if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        e.co->setCollisionFlags(flags);
-        // Unmoved static colliders are left out of the per-step bounds update.
-        e.co->forceActivationState(e.motion == Motion::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
-        Insert(e);
+        body->physicsId_ = id;
+        ConfigureBody(e);  // makes the collision object and inserts it
+        return;
     }
+    if (liveCount_ > kMaxColliders) {
+        Log::Error("more than {} colliders: '{}' is left out of the physics world", kMaxColliders, object.Name());
+        return;
+    }
+    e.motion = (body || controller) ? Motion::Kinematic : Motion::Static;
+    e.co = std::make_unique<btCollisionObject>();
+    e.co->setCollisionShape(e.shape.get());
+    e.co->setUserIndex(id);
+    e.co->setWorldTransform(e.Place(PoseOf(object)));
+    int flags = e.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    e.co->setCollisionFlags(flags);
+    Insert(e);
+    Wake(e);
 }
 
 void Physics::Remove(Collider& collider) {
@@ -261,9 +294,6 @@ void Physics::AddBodyOnly(Rigidbody& body) {
     e.body = &body;
     e.object = &body.GetObject();
     e.isBody = true;
-    e.co = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, emptyShape_.get()));
-    e.co->setUserIndex(id);
-    e.co->setWorldTransform(PoseOf(*e.object));
     e.poseVersion = e.object->PoseVersion();
     body.physicsId_ = id;
     ConfigureBody(e);
@@ -278,8 +308,7 @@ void Physics::Add(Rigidbody& body) {
 void Physics::Remove(Rigidbody& body) {
     if (body.physicsId_ < 0) return;
     Entry& e = entries_[body.physicsId_];
-    body.velocity_ = ToGlm(static_cast<btRigidBody*>(e.co.get())->getLinearVelocity());
-    body.angularVelocity_ = ToGlm(static_cast<btRigidBody*>(e.co.get())->getAngularVelocity());
+    KeepVelocity(e, body);
     Collider* shapeCollider = e.collider;
     FreeEntry(body.physicsId_);
     body.physicsId_ = -1;
@@ -298,41 +327,77 @@ void Physics::Reattach(Object& root) {
         }
 }
 
+void Physics::KeepVelocity(const Entry& e, Rigidbody& body) const {
+    if (const btRigidBody* rb = btRigidBody::upcast(e.co.get())) {
+        body.velocity_ = ToGlm(rb->getLinearVelocity());
+        body.angularVelocity_ = ToGlm(rb->getAngularVelocity());
+    }
+}
+
+// A dynamic body is a Bullet rigid body; a kinematic one a plain collision object moved by its
+// transform, which Bullet does not have to integrate at every step.
 void Physics::ConfigureBody(Entry& e) {
-    auto* rb = static_cast<btRigidBody*>(e.co.get());
     Rigidbody& body = *e.body;
-    const bool entering = !e.inWorld;
+    const int id = static_cast<int>(&e - entries_.data());
     Withdraw(e);
     e.motion = body.IsKinematic() ? Motion::Kinematic : Motion::Dynamic;
     e.mass = body.Mass();
-    if (e.motion == Motion::Dynamic) {
+    const bool dynamic = e.motion == Motion::Dynamic;
+    const bool wasDynamic = e.co && btRigidBody::upcast(e.co.get()) != nullptr;
+    if (!e.co || dynamic != wasDynamic) {
+        DropJointsOf(id);
+        if (dynamic)
+            e.co = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, emptyShape_.get()));
+        else
+            e.co = std::make_unique<btCollisionObject>();
+        e.co->setUserIndex(id);
+    }
+    // A dynamic body turns about its object's origin, so an off-centre shape goes into a compound.
+    btCollisionShape* shape = !e.collider ? emptyShape_.get() : dynamic && e.centred ? e.centred.get() : e.shape.get();
+    e.co->setCollisionShape(shape);
+    e.co->setWorldTransform(e.Place(PoseOf(*e.object)));
+    int flags = dynamic ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (!e.collider || e.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (dynamic) {
+        auto* rb = static_cast<btRigidBody*>(e.co.get());
         const float mass = std::max(body.Mass(), 1e-4f);
         btVector3 inertia(0, 0, 0);
-        rb->getCollisionShape()->calculateLocalInertia(mass, inertia);
+        shape->calculateLocalInertia(mass, inertia);
         rb->setMassProps(mass, inertia);
         rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rb->setDamping(body.Drag(), body.AngularDrag());
         rb->updateInertiaTensor();
+        rb->setInterpolationWorldTransform(rb->getWorldTransform());
+        rb->setCollisionFlags(flags);
+        Insert(e);
         rb->forceActivationState(ACTIVE_TAG);
         rb->setDeactivationTime(0);
+        rb->setGravity(body.UseGravity() ? ToBt(gravity_) : btVector3(0, 0, 0));
+        if (!wasDynamic) {
+            rb->setLinearVelocity(ToBt(body.velocity_));
+            rb->setAngularVelocity(ToBt(body.angularVelocity_));
+        }
     } else {
-        rb->setMassProps(0.0f, btVector3(0, 0, 0));
-        rb->setLinearVelocity(btVector3(0, 0, 0));
-        rb->setAngularVelocity(btVector3(0, 0, 0));
-        rb->forceActivationState(DISABLE_DEACTIVATION);
+        e.co->setCollisionFlags(flags);
+        Insert(e);
+        Wake(e);
     }
-    // setMassProps marks a massless body static; a kinematic one must not be.
-    int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
-                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    if (e.motion == Motion::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (!e.collider || e.collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    rb->setCollisionFlags(flags);
-    Insert(e);
-    rb->setGravity(body.UseGravity() && e.motion == Motion::Dynamic ? ToBt(gravity_) : btVector3(0, 0, 0));
-    if (e.motion == Motion::Dynamic && entering) {
-        rb->setLinearVelocity(ToBt(body.velocity_));
-        rb->setAngularVelocity(ToBt(body.angularVelocity_));
+}
+
+// Unmoved static and kinematic colliders sleep, so Bullet skips their bounds and their pairs with
+// each other; the contacts they had stay in their manifolds. What moved or changed wakes for a step.
+void Physics::Wake(Entry& e) {
+    if (e.motion == Motion::Dynamic || e.co->isActive()) return;
+    e.co->forceActivationState(ACTIVE_TAG);
+    awake_.push_back(static_cast<int>(&e - entries_.data()));
+}
+
+void Physics::Sleep() {
+    for (int id : awake_) {
+        Entry& e = entries_[id];
+        if (e.live && e.motion != Motion::Dynamic) e.co->forceActivationState(ISLAND_SLEEPING);
     }
+    awake_.clear();
 }
 
 void Physics::Refresh(Collider& collider) {
@@ -345,30 +410,34 @@ void Physics::Refresh(Collider& collider) {
     int flags = e.co->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     e.co->setCollisionFlags(flags);
+    // A trigger meets other colliders than a solid does.
+    Withdraw(e);
+    Insert(e);
+    Wake(e);
 }
 
 void Physics::Refresh(Rigidbody& body) {
     if (body.physicsId_ < 0) return;
     Entry& e = entries_[body.physicsId_];
-    auto* rb = static_cast<btRigidBody*>(e.co.get());
-    const bool wasDynamic = e.motion == Motion::Dynamic;
-    if (wasDynamic == body.IsKinematic() || e.mass != body.Mass()) {
-        const btVector3 v = rb->getLinearVelocity(), w = rb->getAngularVelocity();
+    auto* rb = btRigidBody::upcast(e.co.get());
+    if (!rb || body.IsKinematic() || e.mass != body.Mass()) {
+        const btVector3 v = rb ? rb->getLinearVelocity() : btVector3(0, 0, 0);
+        const btVector3 w = rb ? rb->getAngularVelocity() : btVector3(0, 0, 0);
         ConfigureBody(e);
-        if (wasDynamic && e.motion == Motion::Dynamic) {
+        if (rb && e.motion == Motion::Dynamic) {
             rb->setLinearVelocity(v);
             rb->setAngularVelocity(w);
         }
         return;
     }
     rb->setDamping(body.Drag(), body.AngularDrag());
-    if (e.motion == Motion::Dynamic) rb->setGravity(body.UseGravity() ? ToBt(gravity_) : btVector3(0, 0, 0));
+    rb->setGravity(body.UseGravity() ? ToBt(gravity_) : btVector3(0, 0, 0));
     rb->activate(true);
 }
 
 btRigidBody* Physics::BodyOf(const Rigidbody& body) const {
     if (body.physicsId_ < 0) return nullptr;
-    return static_cast<btRigidBody*>(entries_[body.physicsId_].co.get());
+    return btRigidBody::upcast(entries_[body.physicsId_].co.get());
 }
 
 // --- joints ---
@@ -411,8 +480,10 @@ void Physics::LinkJoints() {
         Rigidbody* own = j.joint->GetComponent<Rigidbody>();
         Rigidbody* other = j.joint->connectedBody.Get();
         if (!own || !other || own->physicsId_ < 0 || other->physicsId_ < 0) continue;
+        // Joints hold between dynamic bodies; a kinematic part moves as its transform says.
         auto* rbA = BodyOf(*own);
         auto* rbB = BodyOf(*other);
+        if (!rbA || !rbB) continue;
         btTransform frameA(btQuaternion::getIdentity(), ToBt(j.joint->anchor));
         btTransform frameB = rbB->getWorldTransform().inverse() * rbA->getWorldTransform() * frameA;
         auto cone = std::make_unique<btConeTwistConstraint>(*rbA, *rbB, frameA, frameB);
@@ -430,22 +501,20 @@ void Physics::LinkJoints() {
 void Physics::SyncPoses() {
     for (auto& e : entries_) {
         if (!e.live || e.object->PoseVersion() == e.poseVersion) continue;
-        const btTransform pose = PoseOf(*e.object);
         e.poseVersion = e.object->PoseVersion();
-        e.co->setWorldTransform(pose);
         if (e.collider) {
             const glm::vec3 scale = e.object->LossyScale();
-            if (scale != e.scale) {
-                e.scale = scale;
-                e.shape->setLocalScaling(ToBt(scale));
-            }
+            if (scale != e.scale) e.Rescale(scale);
         }
+        const btTransform pose = e.Place(PoseOf(*e.object));
+        e.co->setWorldTransform(pose);
         if (e.motion == Motion::Dynamic) {
             // Moved by the game: a teleport, not a sweep.
             e.co->setInterpolationWorldTransform(pose);
             e.co->activate(true);
         }
-        if (e.inWorld) world_->updateSingleAabb(e.co.get());
+        // Awake, the step itself updates its bounds and its pairs.
+        if (e.inWorld) Wake(e);
     }
 }
 

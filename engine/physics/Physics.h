@@ -81,6 +81,9 @@ private:
     void AddBodyOnly(Rigidbody& body);
     void Reattach(Object& root);
     void ConfigureBody(Entry& e);
+    void KeepVelocity(const Entry& e, Rigidbody& body) const;
+    void Wake(Entry& e);
+    void Sleep();
     void SyncPoses();
     void WriteBackDynamic();
     void LinkJoints();
@@ -101,6 +104,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<int> freeIds_;
+    std::vector<int> awake_;
     int liveCount_ = 0;
     std::vector<JointEntry> joints_;
     std::vector<Pair> previous_;

@@ -95,7 +95,8 @@ TEST_F(RigidbodyTest, TeleportingADynamicBodyMovesIt) {
 
 TEST_F(RigidbodyTest, JointKeepsLimbAtItsAnchor) {
     Rigidbody* torso = Ball({0, 0, 0});
-    torso->SetIsKinematic(true);
+    torso->SetUseGravity(false);
+    torso->SetMass(1000.0f);
     Rigidbody* limb = Ball({0, -1, 0});
     auto* joint = limb->GetObject().AddComponent<CharacterJoint>();
     joint->connectedBody = torso;
@@ -112,7 +113,8 @@ TEST_F(RigidbodyTest, JointKeepsLimbAtItsAnchor) {
 
 TEST_F(RigidbodyTest, DestroyingAJointedBodyLeavesTheOtherFree) {
     Rigidbody* torso = Ball({0, 0, 0});
-    torso->SetIsKinematic(true);
+    torso->SetUseGravity(false);
+    torso->SetMass(1000.0f);
     Rigidbody* limb = Ball({0, -1, 0});
     limb->GetObject().AddComponent<CharacterJoint>()->connectedBody = torso;
     Seconds(0.2);
