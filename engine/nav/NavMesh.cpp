@@ -18,7 +18,8 @@ namespace {
 
 static_assert(sizeof(dtPolyRef) == sizeof(unsigned int), "the path buffer holds 32-bit polygon references");
 constexpr int kMaxSearchNodes = 2048;
-constexpr float kSeparationCell = 1.0f;
+// Twice the widest reach of two agents (radius 0.5 each), for the 2 x 2 neighbourhood below.
+constexpr float kSeparationCell = 2.0f;
 
 template <class T>
 void Erase(std::vector<T*>& list, T* item) {
@@ -149,9 +150,11 @@ void NavMesh::Separate(float dt) {
         NavMeshAgent& self = *agents_[i];
         if (!self.moving_) continue;
         glm::vec3 push(0.0f);
-        const int cx = Cell(self.position_.x), cz = Cell(self.position_.z);
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dz = -1; dz <= 1; ++dz) {
+        // Whoever is within reach lies in the 2 x 2 block of cells nearest to the agent.
+        const int cx = Cell(self.position_.x - kSeparationCell * 0.5f);
+        const int cz = Cell(self.position_.z - kSeparationCell * 0.5f);
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dz = 0; dz <= 1; ++dz) {
                 for (int j = heads_[Bucket(cx + dx, cz + dz)]; j >= 0; j = next_[j]) {
                     if (j == static_cast<int>(i)) continue;
                     const NavMeshAgent& other = *agents_[j];

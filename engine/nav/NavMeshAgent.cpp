@@ -23,11 +23,12 @@ void NavMeshAgent::Reflect(FieldRegistrar<NavMeshAgent>& r) {
 void NavMeshAgent::OnEnable() {
     placedBuild_ = 0;
     onMesh_ = false;
-    NavMesh::Get().AddAgent(*this);
+    mesh_ = &NavMesh::Get();
+    mesh_->AddAgent(*this);
 }
 
 void NavMeshAgent::OnDisable() {
-    NavMesh::Get().RemoveAgent(*this);
+    mesh_->RemoveAgent(*this);
     onMesh_ = false;
     velocity_ = glm::vec3(0.0f);
 }
@@ -45,20 +46,21 @@ void NavMeshAgent::Sync(NavMesh& mesh) {
         return;
     }
     position_ = at;
+    facing_ = glm::vec3(0.0f);  // it may have been turned too
     // A path planned from elsewhere no longer fits.
     if (hasPath_) pathPending_ = true;
     Publish();
 }
 
 bool NavMeshAgent::Usable(const char* what) {
-    if (IsActiveAndEnabled()) Sync(NavMesh::Get());
+    if (IsActiveAndEnabled()) Sync(*mesh_);
     if (IsActiveAndEnabled() && onMesh_) return true;
     Log::Error("{} needs an active agent on the navigation mesh ('{}')", what, GetObject().Name());
     return false;
 }
 
 void NavMeshAgent::Require(const char* what) {
-    if (IsActiveAndEnabled()) Sync(NavMesh::Get());
+    if (IsActiveAndEnabled()) Sync(*mesh_);
     if (!IsActiveAndEnabled() || !onMesh_)
         throw NavAgentError(
             fmt::format("{} needs an active agent on the navigation mesh ('{}')", what, GetObject().Name()));
@@ -66,7 +68,7 @@ void NavMeshAgent::Require(const char* what) {
 
 bool NavMeshAgent::SetDestination(const glm::vec3& destination) {
     if (!Usable("SetDestination")) return false;
-    NavMesh& mesh = NavMesh::Get();
+    NavMesh& mesh = *mesh_;
     glm::vec3 at;
     if (!mesh.Project(destination, mesh.Settings().projectExtents, at)) return false;
     destination_ = at;
@@ -113,18 +115,13 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
 
 bool NavMeshAgent::IsOnNavMesh() {
     if (!IsActiveAndEnabled()) return false;
-    Sync(NavMesh::Get());
+    Sync(*mesh_);
     return onMesh_;
 }
 
 float NavMeshAgent::PathRemaining() const {
-    float total = 0.0f;
-    glm::vec3 at = position_;
-    for (int i = nextCorner_; i < cornerCount_; ++i) {
-        total += glm::distance(at, corners_[i]);
-        at = corners_[i];
-    }
-    return total;
+    if (nextCorner_ >= cornerCount_) return 0.0f;
+    return glm::distance(position_, corners_[nextCorner_]) + beyond_[nextCorner_];
 }
 
 void NavMeshAgent::Plan(NavMesh& mesh) {
@@ -133,6 +130,11 @@ void NavMeshAgent::Plan(NavMesh& mesh) {
     // The first corner is where the agent stands.
     nextCorner_ = cornerCount_ > 0 ? 1 : 0;
     hasPath_ = cornerCount_ > 0;
+    float beyond = 0.0f;
+    for (int i = cornerCount_ - 1; i >= 0; --i) {
+        beyond_[i] = beyond;
+        if (i > 0) beyond += glm::distance(corners_[i - 1], corners_[i]);
+    }
 }
 
 bool NavMeshAgent::Advance(float dt) {
@@ -159,10 +161,16 @@ bool NavMeshAgent::Advance(float dt) {
 }
 
 void NavMeshAgent::Turn(const glm::vec3& direction, float dt) {
-    const glm::vec3 flat(direction.x, 0.0f, direction.z);
-    if (glm::dot(flat, flat) < 1e-8f) return;
+    glm::vec3 flat(direction.x, 0.0f, direction.z);
+    const float length = glm::length(flat);
+    if (length < 1e-4f) return;
+    flat /= length;
+    // Walking straight on, it already faces the way.
+    if (glm::dot(flat, facing_) > 0.99999f) return;
     Object& object = GetObject();
     object.SetRotation(RotateTowards(object.Rotation(), LookRotation(flat), angularSpeed * dt));
+    const glm::vec3 forward = object.Forward();
+    facing_ = glm::normalize(glm::vec3(forward.x, 0.0f, forward.z));
 }
 
 void NavMeshAgent::Publish() {

@@ -61,6 +61,7 @@ private:
     glm::vec3 destination_{0.0f};
     glm::vec3 velocity_{0.0f};
     std::array<glm::vec3, NavMesh::kMaxCorners> corners_{};
+    std::array<float, NavMesh::kMaxCorners> beyond_{};  // path length from each corner to the end
     int cornerCount_ = 0;
     int nextCorner_ = 0;
     std::uint32_t poseVersion_ = 0;
@@ -71,6 +72,8 @@ private:
     bool isStopped_ = false;
     bool moving_ = false;
     int slot_ = -1;
+    NavMesh* mesh_ = nullptr;  // the engine's, which outlives its agents
+    glm::vec3 facing_{0.0f};
 };
 
 }  // namespace engine

@@ -41,10 +41,11 @@ int CharacterController::Move(const glm::vec3& motion) {
     const glm::vec3 offset = object.Rotation() * Center();
     const glm::vec3 start = object.Position() + offset;
     glm::vec3 position = start;
-    glm::vec3 remaining = motion;
     int flags = None;
     Physics& physics = Physics::Get();
-    const auto& shape = static_cast<const btConvexShape&>(*sweepShape_);
+    const auto* shape = static_cast<const btConvexShape*>(sweepShape_.get());
+    // Across: the capsule slides along what it meets. Clear of the floor, it usually meets nothing.
+    glm::vec3 remaining(motion.x, motion.y > 0.0f ? motion.y : 0.0f, motion.z);
     for (int i = 0; i < kSlides; ++i) {
         const float length = glm::length(remaining);
         if (length < 1e-6f) break;
@@ -60,9 +61,21 @@ int CharacterController::Move(const glm::vec3& motion) {
             flags |= Above;
         else
             flags |= Sides;
-        // Slide the rest of the way along what was hit.
         remaining *= 1.0f - hit.fraction;
         remaining -= hit.normal * glm::dot(remaining, hit.normal);
+    }
+    // Down: a ray from the centre of the lower cap finds the floor under the feet.
+    if (motion.y < 0.0f) {
+        const float toCap = std::max(0.0f, height_ * 0.5f - radius_);
+        const glm::vec3 cap = position - glm::vec3(0.0f, toCap, 0.0f);
+        const float reach = radius_ - motion.y;
+        Physics::SweepHit hit;
+        if (physics.Sweep(nullptr, cap, cap - glm::vec3(0.0f, reach, 0.0f), object, hit)) {
+            position.y += std::max(motion.y, radius_ + kSkin - hit.fraction * reach);
+            if (hit.normal.y > kFloorNormal) flags |= Below;
+        } else {
+            position.y += motion.y;
+        }
     }
     const float dt = Time::DeltaTime();
     velocity_ = dt > 0.0f ? (position - start) / dt : glm::vec3(0.0f);

@@ -29,8 +29,9 @@ btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 btTransform PoseOf(const Object& o) {
-    const glm::vec3 p = o.Position();
-    const glm::quat q = o.Rotation();
+    // A root's pose is its local one; no matrix needed.
+    const glm::vec3 p = o.Parent() ? o.Position() : o.LocalPosition();
+    const glm::quat q = o.Parent() ? o.Rotation() : o.LocalRotation();
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p));
 }
 
@@ -103,7 +104,8 @@ Physics::Physics(Engine& engine)
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<bt32BitAxisSweep3>(btVector3(-kWorldExtent, -kWorldExtent, -kWorldExtent),
                                                        btVector3(kWorldExtent, kWorldExtent, kWorldExtent),
-                                                       static_cast<unsigned>(kMaxColliders))),
+                                                       static_cast<unsigned>(kMaxColliders), nullptr,
+                                                       /*disableRaycastAccelerator=*/true)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         config_.get())),
@@ -649,27 +651,39 @@ void Physics::Deliver(const Event& ev, bool toA) {
     }
 }
 
-bool Physics::Sweep(const btConvexShape& shape, const glm::vec3& from, const glm::vec3& to, const Object& ignore,
+bool Physics::Sweep(const btConvexShape* shape, const glm::vec3& from, const glm::vec3& to, const Object& ignore,
                     SweepHit& hit) const {
-    struct Callback : btCollisionWorld::ClosestConvexResultCallback {
-        Callback(const btVector3& a, const btVector3& b, const Physics& physics, const Object& ignore)
-            : ClosestConvexResultCallback(a, b), physics(physics), ignore(ignore) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (co->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
-            const Entry& e = physics.entries_[co->getUserIndex()];
-            return e.collider && !e.object->IsChildOf(&ignore);
-        }
-        const Physics& physics;
-        const Object& ignore;
-    };
     const btTransform start(btQuaternion::getIdentity(), ToBt(from));
     const btTransform end(btQuaternion::getIdentity(), ToBt(to));
-    Callback cb(start.getOrigin(), end.getOrigin(), *this, ignore);
-    world_->convexSweepTest(&shape, start, end, cb);
-    if (!cb.hasHit()) return false;
-    hit.fraction = cb.m_closestHitFraction;
-    hit.normal = ToGlm(cb.m_hitNormalWorld);
+    btVector3 sweptMin = start.getOrigin(), sweptMax = start.getOrigin();
+    if (shape) {
+        btVector3 endMin, endMax;
+        shape->getAabb(start, sweptMin, sweptMax);
+        shape->getAabb(end, endMin, endMax);
+        sweptMin.setMin(endMin);
+        sweptMax.setMax(endMax);
+    } else {
+        sweptMin.setMin(end.getOrigin());
+        sweptMax.setMax(end.getOrigin());
+    }
+    btCollisionWorld::ClosestConvexResultCallback sweep(start.getOrigin(), end.getOrigin());
+    btCollisionWorld::ClosestRayResultCallback ray(start.getOrigin(), end.getOrigin());
+    // Our own list with a bounds test beats the broadphase's ray walk, which visits every collider.
+    for (const Entry& e : entries_) {
+        if (!e.live || !e.collider || !e.inWorld || e.collider->IsTrigger()) continue;
+        const btBroadphaseProxy* proxy = e.co->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, sweptMin, sweptMax)) continue;
+        if (e.object->IsChildOf(&ignore)) continue;
+        if (shape)
+            btCollisionWorld::objectQuerySingle(shape, start, end, e.co.get(), e.co->getCollisionShape(),
+                                                e.co->getWorldTransform(), sweep, 0.0f);
+        else
+            btCollisionWorld::rayTestSingle(start, end, e.co.get(), e.co->getCollisionShape(), e.co->getWorldTransform(),
+                                            ray);
+    }
+    if (!(shape ? sweep.hasHit() : ray.hasHit())) return false;
+    hit.fraction = shape ? sweep.m_closestHitFraction : ray.m_closestHitFraction;
+    hit.normal = ToGlm(shape ? sweep.m_hitNormalWorld : ray.m_hitNormalWorld);
     return true;
 }
 

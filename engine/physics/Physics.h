@@ -49,9 +49,9 @@ public:
         float fraction = 1.0f;
         glm::vec3 normal{0.0f};
     };
-    // The first solid collider a convex shape meets on the way from one point to another (rotation
-    // kept), skipping triggers and colliders on `ignore` or below it.
-    bool Sweep(const btConvexShape& shape, const glm::vec3& from, const glm::vec3& to, const Object& ignore,
+    // The first solid collider a convex shape (or, without one, a ray) meets on the way from one
+    // point to another, skipping triggers and colliders on `ignore` or below it.
+    bool Sweep(const btConvexShape* shape, const glm::vec3& from, const glm::vec3& to, const Object& ignore,
                SweepHit& hit) const;
 
     // --- for the components ---
