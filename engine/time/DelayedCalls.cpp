@@ -23,16 +23,28 @@ std::uint32_t DelayedCalls::Allocate() {
     return slot;
 }
 
-void DelayedCalls::Free(std::uint32_t slot) {
+void DelayedCalls::Free(std::uint32_t slot, bool inHeap) {
     Entry& e = entries_[slot];
     if (!e.live) return;
-    if (e.owner) std::erase(e.owner->invokeSlots_, slot);
+    if (inHeap) ++stale_;
+    if (e.owner) Unlink(e);
     e.live = false;
     e.owner = nullptr;
     e.call = nullptr;
+    e.guard.Reset();
+    e.guarded = false;
     e.name.clear();
     --live_;
     free_.push_back(slot);
+}
+
+void DelayedCalls::Unlink(Entry& e) {
+    // Swap with the last: the owner's list has no order.
+    auto& slots = e.owner->invokeSlots_;
+    const std::uint32_t moved = slots.back();
+    slots[e.ownerIndex] = moved;
+    entries_[moved].ownerIndex = e.ownerIndex;
+    slots.pop_back();
 }
 
 void DelayedCalls::Schedule(Component& owner, std::string name, double delay, double interval,
@@ -44,20 +56,20 @@ void DelayedCalls::Schedule(Component& owner, std::string name, double delay, do
     e.call = std::move(call);
     e.interval = interval;
     e.unscaled = false;
+    e.ownerIndex = static_cast<std::uint32_t>(owner.invokeSlots_.size());
     owner.invokeSlots_.push_back(slot);
     scaled_.push(Due{clock_.time + std::max(0.0, delay), seq_++, slot, e.generation});
 }
 
 void DelayedCalls::Cancel(Component& owner, std::string_view name) {
-    // Copy: Free edits the owner's list.
-    const std::vector<std::uint32_t> slots = owner.invokeSlots_;
-    for (std::uint32_t slot : slots)
-        if (entries_[slot].name == name) Free(slot);
+    // Backwards: Free moves the last slot into the freed place, which has been looked at already.
+    auto& slots = owner.invokeSlots_;
+    for (std::size_t i = slots.size(); i-- > 0;)
+        if (entries_[slots[i]].name == name) Free(slots[i]);
 }
 
 void DelayedCalls::CancelAll(Component& owner) {
-    const std::vector<std::uint32_t> slots = owner.invokeSlots_;
-    for (std::uint32_t slot : slots) Free(slot);
+    while (!owner.invokeSlots_.empty()) Free(owner.invokeSlots_.back());
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
@@ -65,12 +77,14 @@ bool DelayedCalls::IsPending(const Component& owner, std::string_view name) cons
                        [&](std::uint32_t slot) { return entries_[slot].name == name; });
 }
 
-std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call) {
+std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call, Component* owner) {
     const std::uint32_t slot = Allocate();
     Entry& e = entries_[slot];
     e.call = std::move(call);
     e.interval = -1.0;
     e.unscaled = true;
+    e.guarded = owner != nullptr;
+    e.guard = owner;
     unscaled_.push(Due{clock_.unscaledTime + std::max(0.0, delay), seq_++, slot, e.generation});
     return (static_cast<std::uint64_t>(e.generation) << 32) | slot;
 }
@@ -82,29 +96,54 @@ void DelayedCalls::CancelRealTime(std::uint64_t id) {
         Free(slot);
 }
 
-void DelayedCalls::RunHeap(Heap& heap, double now) {
-    while (!heap.empty() && heap.top().at <= now) {
+void DelayedCalls::RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore) {
+    while (!heap.empty() && heap.top().at <= now && heap.top().seq < scheduledBefore) {
         const Due due = heap.top();
         heap.pop();
         Entry& e = entries_[due.slot];
-        if (!e.live || e.generation != due.generation) continue;  // cancelled
+        if (!e.live || e.generation != due.generation) {  // cancelled
+            --stale_;
+            continue;
+        }
         if (e.interval >= 0.0) {
-            // Reschedule before calling, so the call may cancel itself. An interval of 0 runs once a frame.
+            // Requeue before calling, so the call may cancel itself; the entry keeps its place among
+            // ties. An interval of 0 runs once a frame.
             const double next = e.interval > 0.0 ? due.at + e.interval : now + 1e-9;
-            heap.push(Due{std::max(next, due.at), seq_++, due.slot, due.generation});
-            auto call = e.call;  // the call may cancel and reuse its own slot
+            heap.push(Due{next, due.seq, due.slot, due.generation});
+            // Moved out for the call, which may cancel its own entry and reuse the slot for a new one.
+            std::function<void()> call = std::move(e.call);
             call();
+            Entry& after = entries_[due.slot];
+            if (after.live && after.generation == due.generation) after.call = std::move(call);
         } else {
-            auto call = std::move(e.call);
-            Free(due.slot);
-            call();
+            std::function<void()> call = std::move(e.call);
+            const bool ownerGone = e.guarded && !e.guard;
+            Free(due.slot, false);
+            if (!ownerGone) call();
         }
     }
 }
 
+void DelayedCalls::DropStale() {
+    for (Heap* heap : {&scaled_, &unscaled_}) {
+        std::vector<Due> kept;
+        while (!heap->empty()) {
+            const Due due = heap->top();
+            heap->pop();
+            const Entry& e = entries_[due.slot];
+            if (e.live && e.generation == due.generation) kept.push_back(due);
+        }
+        *heap = Heap(std::greater<Due>(), std::move(kept));
+    }
+    stale_ = 0;
+}
+
 void DelayedCalls::RunDue() {
-    RunHeap(scaled_, clock_.time);
-    RunHeap(unscaled_, clock_.unscaledTime);
+    // A game that cancels and restarts long calls every frame would otherwise grow the queues.
+    if (stale_ > 256 && stale_ > live_) DropStale();
+    const std::uint64_t scheduledBefore = seq_;
+    RunHeap(scaled_, clock_.time, scheduledBefore);
+    RunHeap(unscaled_, clock_.unscaledTime, scheduledBefore);
 }
 
 }  // namespace engine

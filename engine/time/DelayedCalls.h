@@ -6,13 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Handle.h"
+
 namespace engine {
 
 class Component;
 struct Clock;
 
 // Timers of the frame loop: calls by name on a component (scaled time) and unscaled one-shot
-// closures. Due calls run in the order they fall due; ties in the order they were scheduled.
+// closures. Due calls run in the order they fall due; ties in the order they were scheduled. A call
+// scheduled while due calls run waits for the next frame, even with no delay, so a call that
+// schedules itself again cannot hold the frame forever.
 class DelayedCalls {
 public:
     explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
@@ -23,13 +27,17 @@ public:
     void CancelAll(Component& owner);
     bool IsPending(const Component& owner, std::string_view name) const;
 
-    // A one-shot closure on unscaled time, owned by nobody. Returns an id for CancelRealTime.
-    std::uint64_t AfterRealSeconds(double delay, std::function<void()> call);
+    // A one-shot closure on unscaled time. With an owner it is dropped if the owner is destroyed first
+    // (so a closure over the owner never runs on a dead one); inactive owners do not stop it.
+    // Returns an id for CancelRealTime.
+    std::uint64_t AfterRealSeconds(double delay, std::function<void()> call, Component* owner = nullptr);
     void CancelRealTime(std::uint64_t id);
 
     // Runs every call that is due by the clock.
     void RunDue();
     std::size_t PendingCount() const { return live_; }
+    // Due times held in the queues, cancelled ones included until they are dropped.
+    std::size_t QueuedCount() const { return scaled_.size() + unscaled_.size(); }
 
 private:
     struct Entry {
@@ -38,8 +46,11 @@ private:
         std::function<void()> call;
         double interval = -1.0;
         std::uint32_t generation = 0;
+        std::uint32_t ownerIndex = 0;  // where the slot sits in its owner's list, for O(1) removal
         bool live = false;
         bool unscaled = false;
+        bool guarded = false;  // dropped once `guard` reads empty
+        Handle<Component> guard;
     };
     struct Due {
         double at;
@@ -51,8 +62,12 @@ private:
     using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
 
     std::uint32_t Allocate();
-    void Free(std::uint32_t slot);
-    void RunHeap(Heap& heap, double now);
+    // inHeap: the slot's due time is still queued and becomes a stale entry.
+    void Free(std::uint32_t slot, bool inHeap = true);
+    void Unlink(Entry& e);
+    // Runs what is due by `now` among the calls scheduled before this frame's pass began.
+    void RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore);
+    void DropStale();
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
@@ -60,6 +75,7 @@ private:
     Heap unscaled_;
     std::uint64_t seq_ = 0;
     std::size_t live_ = 0;
+    std::size_t stale_ = 0;  // cancelled entries still queued; dropped when they outnumber the live
     const Clock& clock_;
 };
 
