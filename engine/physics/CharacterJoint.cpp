@@ -7,6 +7,7 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(CharacterJoint);
 
 void CharacterJoint::Reflect(FieldRegistrar<CharacterJoint>& r) {
+    r.Field("connectedBody", &CharacterJoint::connectedBody);
     r.Field("anchor", &CharacterJoint::anchor);
     r.Field("swingLimit", &CharacterJoint::swingLimit);
     r.Field("twistLimit", &CharacterJoint::twistLimit);
