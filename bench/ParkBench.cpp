@@ -93,7 +93,7 @@ glm::vec3 Spot(int i, int count, float y) {
 
 class Park {
 public:
-    explicit Park(const ParkShape& shape) : engine_(EngineConfig{"", 7}) {
+    explicit Park(const ParkShape& shape) : engine_(MakeConfig()) {
         Object* ground = Box("ground", {0, -0.5f, 0}, {100, 1, 100}, false);
         ground->AddComponent<NavGround>();
         // Buildings on a jittered grid, clear of the avatar's circle.
@@ -137,6 +137,11 @@ public:
     }
 
     Engine& Get() { return engine_; }
+    static EngineConfig MakeConfig() {
+        EngineConfig config;
+        config.seed = 7;
+        return config;
+    }
     const TriggerCounter* Counter() const { return counter_; }
 
 private:
