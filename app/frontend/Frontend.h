@@ -6,6 +6,7 @@
 namespace engine {
 
 class Engine;
+class LocalAdNetwork;
 class Window;
 
 // The desktop window around a running engine: it feeds the window's events (mouse and touch as
@@ -22,6 +23,8 @@ public:
 private:
     // False once the window was closed.
     bool PollEvents(Engine& engine, const Window& window);
+    // The desktop's ad network when the game runs on it (told that the player closes its ads), or none.
+    static LocalAdNetwork* DesktopAds(Engine& engine);
 
     FrontendOptions options_;
 };

@@ -14,13 +14,14 @@ namespace engine {
 class Camera;
 class RenderScene;
 class UiSystem;
+struct AdOverlay;
 
 // Draws one frame of the scene with the current GL context: cameras with a render texture first, then
-// the screen cameras in depth order, then the UI (when there is one) on top. It only reads the scene.
+// the screen cameras in depth order, then the UI (when there is one) and a full-screen ad (when one shows) on top. It only reads the scene.
 class GlRenderer {
 public:
     GlRenderer();
-    void Render(const RenderScene& scene, const UiSystem* ui, int width, int height);
+    void Render(const RenderScene& scene, const UiSystem* ui, const AdOverlay* ad, int width, int height);
 
     RenderTargets& Targets() { return targets_; }
 

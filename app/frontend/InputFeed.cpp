@@ -48,4 +48,23 @@ bool InputFeed::Feed(const SDL_Event& e, InputSystem& input, glm::ivec2 window, 
     }
 }
 
+std::optional<glm::vec2> InputFeed::PressAt(const SDL_Event& e, glm::ivec2 window, glm::ivec2 drawable) {
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        return FromWindow(e.button.x, e.button.y, window, drawable);
+    if (e.type == SDL_FINGERDOWN) return FromFraction(e.tfinger.x, e.tfinger.y, drawable);
+    return std::nullopt;
+}
+
+bool InputFeed::IsPointer(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return true;
+        default: return false;
+    }
+}
+
 }  // namespace engine

@@ -11,6 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "app/frontend/AdOverlayView.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/Services.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -228,6 +231,27 @@ TEST_F(ScreenshotTest, UiDrawsFilledImagesTextButtonsAndRenderTexturesOverTheSce
     EXPECT_GT(DarkPixels(Ui(300, 900), Ui(700, 740)), 200) << "the button's text";
     EXPECT_EQ(DarkPixels(Ui(110, 930), Ui(250, 710)), 0) << "no text at the button's edge";
     ExpectNear(At(Ui(300, 400)), {240, 210, 40}, 8, "render texture through the raw image");
+}
+
+TEST_F(ScreenshotTest, AFullScreenAdCoversTheGameWithItsCountdownAndCloseButton) {
+    Mesh(PrimitiveShape::Box, {0, 0, 10}, Color::Rgb(230, 40, 40), glm::vec3(20));
+    auto& ads = Services::Install(std::make_shared<LocalAdNetwork>());
+    std::shared_ptr<RewardedAd> ad;
+    ads.LoadRewarded("unit", [&](std::shared_ptr<RewardedAd> loaded, std::optional<AdError>) { ad = std::move(loaded); });
+    RunFor(LocalAdNetwork::kLoadLatency + 0.1);
+    ASSERT_TRUE(ads.WaitForWorker());
+    ASSERT_TRUE(ad);
+    ad->Show([](const Reward&) {});
+    Step();
+    ASSERT_TRUE(ads.Overlay());
+    Shoot();
+
+    const Rect close = AdOverlayView::CloseButton(kWidth, kHeight);
+    const glm::ivec2 closeCentre{static_cast<int>(close.Center().x), kHeight - 1 - static_cast<int>(close.Center().y)};
+    EXPECT_LT(At(2, kHeight - 3).r, 60) << "the page hides the game";
+    ExpectNear(At(kWidth / 2 - 80, kHeight / 2), {250, 196, 40}, 3, "the ad's card");
+    ExpectNear(At(closeCentre.x + static_cast<int>(close.width * 0.4f), closeCentre.y), {255, 255, 255}, 2,
+               "a rewarded ad can be closed at once");
 }
 
 }  // namespace
