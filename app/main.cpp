@@ -6,6 +6,7 @@
 #include "app/frontend/Frontend.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/resources/SceneManager.h"
 #include "game/core/GameName.h"
 
 namespace {
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     config.dataDir = dataDir;
     config.seed = seed;
     engine::Engine engine(config);
+    // The game starts in the scene at build index 0; it loads the rest.
+    if (!engine::SceneManager::LoadScene(0)) return 1;
     if (headless) return RunHeadless(engine, seconds);
     return engine::Frontend(window).Run(engine);
 }
