@@ -135,7 +135,7 @@ TEST_F(Templates, TemplatePositionBecomesLocalUnderParentOrWorldPoseIsGiven) {
     Write("Prefabs/Tip.json", R"({"name": "Tip", "position": [0, 1, 0]})");
     Object* parent = Make("Pad");
     parent->SetPosition({10, 0, 0});
-    Object* tip = Load("Prefabs/Tip")->Instantiate(parent);
+    Object* tip = Spawn("Prefabs/Tip", parent);
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->Parent(), parent);
     EXPECT_EQ(tip->LocalPosition(), glm::vec3(0, 1, 0));
