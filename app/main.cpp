@@ -6,7 +6,7 @@
 #include "app/frontend/Frontend.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/resources/SceneManager.h"
+#include "game/core/GameBoot.h"
 #include "game/core/GameName.h"
 
 namespace {
@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
     config.dataDir = dataDir;
     config.seed = seed;
     engine::Engine engine(config);
-    // The game starts in the scene at build index 0; it loads the rest.
-    if (!engine::SceneManager::LoadScene(0)) return 1;
+    game::GameBoot::Start();
     if (headless) return RunHeadless(engine, seconds);
     return engine::Frontend(window).Run(engine);
 }
