@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioMixerSnapshot.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/testing/EngineFixture.h"
+#include "tests/engine/ScratchAssets.h"
+#include "tests/engine/audio/WavBytes.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kMixer = R"({
+  "parameters": { "Master.volume": 0, "Music.volume": 0, "Music.lowpass": 22000 },
+  "exposed": { "volume": "Master.volume" },
+  "snapshots": {
+    "Normal": {},
+    "Building": { "Master.volume": -10, "Music.volume": -6, "Music.lowpass": 1000 }
+  },
+  "startSnapshot": "Normal"
+})";
+
+class AudioMixerTest : public testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        assets = std::make_unique<testing::ScratchAssets>(dataDir() / "assets");
+        assets->Write("Audios/Mixer.mixer.json", kMixer);
+        mixer = Resources::Load<AudioMixer>("Audios/Mixer");
+        ASSERT_NE(mixer, nullptr);
+        normal = mixer->FindSnapshot("Normal");
+        building = mixer->FindSnapshot("Building");
+    }
+    void TearDown() override {
+        assets.reset();
+        EngineFixture::TearDown();
+    }
+    float Value(const char* name) const { return mixer->ParameterValue(name); }
+
+    std::unique_ptr<testing::ScratchAssets> assets;
+    std::shared_ptr<AudioMixer> mixer;
+    AudioMixerSnapshot normal, building;
+};
+
+TEST_F(AudioMixerTest, SnapshotTransitionOverTwoSecondsReachesItsValuesAtTwoSeconds) {
+    EXPECT_FLOAT_EQ(Value("Music.lowpass"), 22000.0f);
+    building.TransitionTo(2.0f);
+    RunFor(1.0);
+    EXPECT_NEAR(Value("Music.lowpass"), 11500.0f, 1.0f);
+    EXPECT_NEAR(Value("Music.volume"), -3.0f, 1e-3f);
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(Value("Music.lowpass"), 1000.0f);
+    EXPECT_FLOAT_EQ(Value("Music.volume"), -6.0f);
+    EXPECT_FLOAT_EQ(Value("Master.volume"), -10.0f);
+    RunFor(1.0);
+    EXPECT_FLOAT_EQ(Value("Music.lowpass"), 1000.0f);
+}
+
+TEST_F(AudioMixerTest, LaterTransitionTakesOverFromWhereTheEarlierGot) {
+    building.TransitionTo(2.0f);
+    RunFor(1.0);
+    normal.TransitionTo(1.0f);
+    RunFor(0.5);
+    EXPECT_NEAR(Value("Music.volume"), -1.5f, 1e-3f);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(Value("Music.volume"), 0.0f);
+    building.TransitionTo(0.0f);  // at once
+    EXPECT_FLOAT_EQ(Value("Music.volume"), -6.0f);
+}
+
+TEST_F(AudioMixerTest, ExposedParameterSetByScriptIsLeftAloneBySnapshotsUntilCleared) {
+    EXPECT_TRUE(mixer->SetFloat("volume", -80.0f));
+    building.TransitionTo(1.0f);
+    RunFor(1.0);
+    float volume = 0.0f;
+    EXPECT_TRUE(mixer->GetFloat("volume", volume));
+    EXPECT_FLOAT_EQ(volume, -80.0f);
+    EXPECT_FLOAT_EQ(Value("Music.volume"), -6.0f);
+    EXPECT_TRUE(mixer->ClearFloat("volume"));
+    EXPECT_FLOAT_EQ(Value("Master.volume"), -10.0f);
+    EXPECT_FALSE(mixer->SetFloat("Music.volume", 0.0f));  // not exposed
+    EXPECT_TRUE(LogContains("no exposed parameter 'Music.volume'", LogKind::Error));
+    EXPECT_FALSE(mixer->GetFloat("pitch", volume));
+
+    const auto& journal = engine().Service<AudioSystem>().Journal();
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal[0].kind, AudioEvent::Kind::SetParameter);
+    EXPECT_EQ(journal[0].name, "volume");
+    EXPECT_FLOAT_EQ(journal[0].value, -80.0f);
+    EXPECT_EQ(journal[1].kind, AudioEvent::Kind::Transition);
+    EXPECT_EQ(journal[1].name, "Building");
+    EXPECT_FLOAT_EQ(journal[1].time, 1.0f);
+    EXPECT_EQ(journal[2].kind, AudioEvent::Kind::ClearParameter);
+}
+
+TEST_F(AudioMixerTest, SourcesThroughAGroupHearItsVolumeAndTheMasters) {
+    assets->Write("Audios/AudioClip/music.wav", testing::WavBytes(1000, 1, 16, 5000));
+    auto* music = Make("park")->AddComponent<AudioSource>();
+    music->SetClip(Resources::Load<AudioClip>("Audios/AudioClip/music"));
+    music->output = mixer->FindGroup("Music");
+    music->volume = 0.5f;
+    auto* direct = Make("sfx")->AddComponent<AudioSource>();
+    direct->SetClip(music->Clip());
+    music->Play();
+    direct->Play();
+    building.TransitionTo(0.0f);  // -6 dB on music, -10 dB on master
+    Step();
+    const auto& voices = engine().Service<AudioSystem>().Voices();
+    ASSERT_EQ(voices.size(), 2u);
+    for (auto& v : voices) {
+        if (v.source == music) {
+            EXPECT_NEAR(v.gain, 0.5f * std::pow(10.0f, -16.0f / 20.0f), 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(v.gain, 1.0f);  // no group: the mixer does not touch it
+        }
+    }
+    mixer->SetFloat("volume", -80.0f);  // the sound switch off
+    Step();
+    for (auto& v : voices) {
+        if (v.source == music) {
+            EXPECT_EQ(v.gain, 0.0f);
+        }
+    }
+}
+
+TEST_F(AudioMixerTest, EveryEngineStartsFromTheStartSnapshot) {
+    building.TransitionTo(0.0f);
+    mixer->SetFloat("volume", -80.0f);
+    Restart();
+    EXPECT_FLOAT_EQ(Value("Music.volume"), 0.0f);
+    EXPECT_FLOAT_EQ(Value("Master.volume"), 0.0f);
+}
+
+TEST_F(AudioMixerTest, BrokenMixerFileNamesTheFaultAndLoadsNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[", "not valid JSON"},
+        {R"({ "parameters": { "Master.volume": "loud" } })", "parameters.Master.volume: expected a number"},
+        {R"({ "parameters": {}, "exposed": { "volume": "Master.volume" } })", "exposed.volume: no parameter"},
+        {R"({ "parameters": { "a": 0 }, "snapshots": { "S": { "b": 1 } } })", "snapshots.S.b"},
+        {R"({ "parameters": { "a": 0 }, "startSnapshot": "S" })", "startSnapshot: no snapshot"},
+    };
+    int n = 0;
+    for (auto& [content, fault] : cases) {
+        const std::string path = "Audios/broken" + std::to_string(n++);
+        assets->Write(path + ".mixer.json", content);
+        ClearLog();
+        EXPECT_EQ(Resources::Load<AudioMixer>(path), nullptr) << content;
+        EXPECT_TRUE(LogContains(fault, LogKind::Error)) << content;
+    }
+    EXPECT_FALSE(mixer->FindSnapshot("Indoor"));
+    mixer->FindSnapshot("Indoor").TransitionTo(1.0f);
+    EXPECT_TRUE(LogContains("empty audio mixer snapshot", LogKind::Error));
+}
+
+}  // namespace
+}  // namespace engine
