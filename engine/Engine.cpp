@@ -1,19 +1,41 @@
 #include "engine/Engine.h"
 
+#include <filesystem>
+
 #include "engine/log/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SplashScreen.h"
+#include "engine/storage/DiskFileSystem.h"
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
+std::uint64_t lastSerial = 0;
 }
 
 Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
+    : config_(std::move(config)), serial_(++lastSerial), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
     previous_ = current;
     current = this;
+    files_ = config_.fileSystem ? config_.fileSystem : std::make_shared<DiskFileSystem>();
     Random::Seed(config_.seed);
+    OpenLogFile();
     world_ = std::make_unique<World>();
+    SplashScreen::Begin();
+}
+
+void Engine::OpenLogFile() {
+    if (config_.dataDir.empty()) return;
+    std::string error;
+    if (!files_->CreateDirectories(config_.dataDir, error)) {
+        Log::Error("cannot create the data directory '{}': {}", config_.dataDir, error);
+        return;
+    }
+    // One log per run; the previous run's stays beside it for a bug report after a crash.
+    logFile_ = (std::filesystem::path(config_.dataDir) / "log.txt").string();
+    const std::string previous = (std::filesystem::path(config_.dataDir) / "log-previous.txt").string();
+    if (files_->Exists(logFile_)) files_->Rename(logFile_, previous, error);
+    if (!Log::SetFile(logFile_)) Log::Error("cannot open the log file '{}'", logFile_);
 }
 
 Engine::~Engine() {
@@ -22,6 +44,7 @@ Engine::~Engine() {
     // Subsystems go in reverse order of creation: later ones may use earlier ones.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
     current = previous_;
+    Log::SetFile(previous_ ? previous_->logFile_ : std::string());
 }
 
 Engine& Engine::Get() {
@@ -71,11 +94,15 @@ void Engine::Frame(double realSeconds) {
 }
 
 void Engine::Pause(bool paused) {
+    if (paused == paused_ || shutDown_) return;
+    paused_ = paused;
     world_->ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     for (auto& type : serviceOrder_) services_[type]->OnPause(paused);
 }
 
 void Engine::Focus(bool focused) {
+    if (focused == focused_ || shutDown_) return;
+    focused_ = focused;
     world_->ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -33,6 +34,7 @@ public:
 struct EngineConfig {
     std::string dataDir;      // where the store and the log file live; empty: none is written
     std::uint64_t seed = 0;
+    std::shared_ptr<FileSystem> fileSystem;  // empty: the real disk
 };
 
 // One running game: the world, the clock, the timers, and the subsystems. One engine exists at a time;
@@ -52,6 +54,11 @@ public:
     DelayedCalls& Calls() { return calls_; }
     RoutineRunner& Routines() { return routines_; }
     const EngineConfig& Config() const { return config_; }
+    // Unique per engine made in this process, so per-process statics can tell a new engine from the last.
+    std::uint64_t Serial() const { return serial_; }
+    FileSystem& Files() { return *files_; }
+    // The log file in the data directory; empty without one.
+    const std::string& LogFilePath() const { return logFile_; }
 
     // A subsystem of type S, made on first use with S(Engine&).
     template <class S>
@@ -64,9 +71,12 @@ public:
     // One frame of the given real duration.
     void Frame(double realSeconds);
 
-    // Application hooks.
+    // Application hooks: components first, then subsystems (the store saves on pause). Only changes
+    // are reported: pausing twice calls the hooks once.
     void Pause(bool paused);
     void Focus(bool focused);
+    bool IsPaused() const { return paused_; }
+    bool HasFocus() const { return focused_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     // Runs the quit hooks once (components, subsystems, the store) and destroys every object.
@@ -78,8 +88,12 @@ public:
 
 private:
     void RunStage(Stage stage);
+    void OpenLogFile();
 
     EngineConfig config_;
+    std::uint64_t serial_;
+    std::shared_ptr<FileSystem> files_;
+    std::string logFile_;
     Clock clock_;
     DelayedCalls calls_;
     RoutineRunner routines_;
@@ -88,6 +102,8 @@ private:
     std::vector<std::type_index> serviceOrder_;
     std::vector<std::vector<Subsystem*>> stages_;
     int targetFrameRate_ = -1;
+    bool paused_ = false;
+    bool focused_ = true;
     bool quitRequested_ = false;
     bool quitting_ = false;
     bool shutDown_ = false;

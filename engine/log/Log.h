@@ -45,8 +45,8 @@ public:
     // Standard error can be silenced for tests and benchmarks; the file and the listeners still hear.
     static void SetEchoToStderr(bool echo);
 
-    // Appends every line to this file from now on; an empty path closes it.
-    static void SetFile(const std::string& path);
+    // Appends every line to this file from now on; an empty path closes it. False if it cannot be opened.
+    static bool SetFile(const std::string& path);
 
     static std::string_view KindName(LogKind kind);
 };

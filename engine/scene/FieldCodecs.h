@@ -22,6 +22,8 @@ glm::quat EulerToQuat(const glm::vec3& degrees);
 
 namespace detail {
 bool ReadFloats(const nlohmann::json& v, float* out, int count, std::string& error);
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1 (also for records read outside a content file).
+bool ReadColor(const nlohmann::json& v, Color& out, std::string& error);
 }
 
 template <>
@@ -116,7 +118,9 @@ struct FieldCodec<glm::quat, void> {
 template <>
 struct FieldCodec<Color, void> {
     static constexpr const char* kName = "colour";
-    static bool Read(const nlohmann::json& v, Color& out, ContentContext&, std::string& error);
+    static bool Read(const nlohmann::json& v, Color& out, ContentContext&, std::string& error) {
+        return detail::ReadColor(v, out, error);
+    }
 };
 
 template <class T>

@@ -55,9 +55,7 @@ bool ReadFloats(const nlohmann::json& v, float* out, int count, std::string& err
     return true;
 }
 
-}  // namespace detail
-
-bool FieldCodec<Color, void>::Read(const nlohmann::json& v, Color& out, ContentContext&, std::string& error) {
+bool ReadColor(const nlohmann::json& v, Color& out, std::string& error) {
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
         unsigned r = 0, g = 0, b = 0, a = 255;
@@ -80,5 +78,7 @@ bool FieldCodec<Color, void>::Read(const nlohmann::json& v, Color& out, ContentC
     out = {c[0], c[1], c[2], c[3]};
     return true;
 }
+
+}  // namespace detail
 
 }  // namespace engine

@@ -141,15 +141,15 @@ void World::StopRoutinesOf(Component& c) {
 }
 
 void World::RunStart() {
-    std::vector<Handle<Component>> due;
-    due.swap(startQueue_);
-    for (auto& h : due) {
+    startScratch_.swap(startQueue_);
+    for (auto& h : startScratch_) {
         Component* c = h.Get();
         // A component disabled before its first frame is queued again when it is enabled.
         if (!c || c->started_ || !c->wasLive_) continue;
         c->started_ = true;
         c->Start();
     }
+    startScratch_.clear();
 }
 
 void World::RunUpdate() {
@@ -202,30 +202,32 @@ int World::FlushDestroyed() {
     int destroyed = 0;
     // Destroy hooks may destroy more; keep going until the queues are empty.
     while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
-        std::vector<Handle<Component>> components;
-        components.swap(destroyComponentQueue_);
-        for (auto& h : components) {
+        componentScratch_.swap(destroyComponentQueue_);
+        for (auto& h : componentScratch_) {
             Component* c = h.Get();
             if (!c) continue;
             Object& owner = *c->object_;
             EndComponent(*c);
             std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
         }
+        componentScratch_.clear();
 
-        std::vector<Handle<Object>> objects;
-        objects.swap(destroyQueue_);
+        objectScratch_.swap(destroyQueue_);
         // Skip objects whose ancestor goes too: the ancestor takes them along.
-        std::vector<Object*> tops;
-        for (auto& h : objects) {
+        std::vector<Object*>& tops = topScratch_;
+        tops.clear();
+        for (auto& h : objectScratch_) {
             Object* o = h.Get();
             if (!o) continue;
             bool underDoomed = false;
             for (Object* p = o->parent_; p && !underDoomed; p = p->parent_) underDoomed = p->destroying_;
             if (!underDoomed) tops.push_back(o);
         }
+        objectScratch_.clear();
         for (Object* o : tops) RunDisableAndDestroyHooks(*o);
         // Remove each from its parent's list (one pass per list), which frees the subtree.
-        std::vector<Object*> parents;
+        std::vector<Object*>& parents = parentScratch_;
+        parents.clear();
         for (Object* o : tops) {
             destroyed += CountSubtree(*o);
             if (std::find(parents.begin(), parents.end(), o->parent_) == parents.end()) parents.push_back(o->parent_);

@@ -71,6 +71,12 @@ private:
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
+    // Kept between frames so the frame phases do not allocate.
+    std::vector<Handle<Component>> startScratch_;
+    std::vector<Handle<Component>> componentScratch_;
+    std::vector<Handle<Object>> objectScratch_;
+    std::vector<Object*> topScratch_;
+    std::vector<Object*> parentScratch_;
     bool listsHaveHoles_ = false;
     int objectCount_ = 0;
     int currentSceneId_ = 0;

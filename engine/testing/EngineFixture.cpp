@@ -16,8 +16,10 @@ void EngineFixture::SetUp() {
     logSubscription_ = Log::Subscribe([this](const std::string& text, const std::string&, LogKind kind) {
         logged_.push_back({kind, text});
     });
-    engine_ = std::make_unique<Engine>(EngineConfig{dataDir_.string(), seed});
+    Boot();
 }
+
+void EngineFixture::Boot() { engine_ = std::make_unique<Engine>(EngineConfig{dataDir_.string(), seed, files_}); }
 
 void EngineFixture::TearDown() {
     engine_.reset();
@@ -29,7 +31,8 @@ void EngineFixture::TearDown() {
 
 void EngineFixture::Restart() {
     engine_.reset();
-    engine_ = std::make_unique<Engine>(EngineConfig{dataDir_.string(), seed});
+    files_->Relaunch();
+    Boot();
 }
 
 void EngineFixture::Step(int frames, double frameSeconds) {

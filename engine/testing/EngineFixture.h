@@ -8,6 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/PrefsStore.h"
+#include "engine/testing/FaultyFileSystem.h"
 
 namespace engine::testing {
 
@@ -16,7 +18,8 @@ struct LoggedLine {
     std::string text;
 };
 
-// Boots a headless engine with a temporary data directory and a fixed seed, and steps its frames.
+// Boots a headless engine with a temporary data directory, a fixed seed and a file system whose
+// faults a test can switch on, and steps its frames.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -24,7 +27,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Restarts the engine on the same data directory (what a relaunch of the game sees).
+    // Restarts the engine on the same data directory (what a relaunch of the game sees). After a
+    // simulated crash the old engine writes nothing more, and the new one finds a working disk.
     void Restart();
 
     void Step(int frames = 1, double frameSeconds = kFrame);
@@ -33,6 +37,8 @@ protected:
     Engine& engine() { return *engine_; }
     World& world() { return engine_->GetWorld(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    FaultyFileSystem& files() { return *files_; }
+    PrefsStore& store() { return engine_->Service<PrefsStore>(); }
     Object* Make(std::string name, Object* parent = nullptr) { return world().CreateObject(std::move(name), parent); }
 
     const std::vector<LoggedLine>& Logged() const { return logged_; }
@@ -43,7 +49,10 @@ protected:
     std::uint64_t seed = 12345;
 
 private:
+    void Boot();
+
     std::filesystem::path dataDir_;
+    std::shared_ptr<FaultyFileSystem> files_ = std::make_shared<FaultyFileSystem>();
     std::unique_ptr<Engine> engine_;
     std::vector<LoggedLine> logged_;
     int logSubscription_ = 0;

@@ -23,10 +23,17 @@ std::uint32_t DelayedCalls::Allocate() {
     return slot;
 }
 
-void DelayedCalls::Free(std::uint32_t slot) {
+void DelayedCalls::Free(std::uint32_t slot, bool inHeap) {
     Entry& e = entries_[slot];
     if (!e.live) return;
-    if (e.owner) std::erase(e.owner->invokeSlots_, slot);
+    if (inHeap) ++stale_;
+    if (e.owner) {
+        auto& slots = e.owner->invokeSlots_;
+        if (slots.back() == slot)
+            slots.pop_back();
+        else
+            std::erase(slots, slot);
+    }
     e.live = false;
     e.owner = nullptr;
     e.call = nullptr;
@@ -49,15 +56,14 @@ void DelayedCalls::Schedule(Component& owner, std::string name, double delay, do
 }
 
 void DelayedCalls::Cancel(Component& owner, std::string_view name) {
-    // Copy: Free edits the owner's list.
-    const std::vector<std::uint32_t> slots = owner.invokeSlots_;
-    for (std::uint32_t slot : slots)
-        if (entries_[slot].name == name) Free(slot);
+    // Backwards: Free takes the slot out of the owner's list.
+    auto& slots = owner.invokeSlots_;
+    for (std::size_t i = slots.size(); i-- > 0;)
+        if (entries_[slots[i]].name == name) Free(slots[i]);
 }
 
 void DelayedCalls::CancelAll(Component& owner) {
-    const std::vector<std::uint32_t> slots = owner.invokeSlots_;
-    for (std::uint32_t slot : slots) Free(slot);
+    while (!owner.invokeSlots_.empty()) Free(owner.invokeSlots_.back());
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
@@ -82,29 +88,53 @@ void DelayedCalls::CancelRealTime(std::uint64_t id) {
         Free(slot);
 }
 
-void DelayedCalls::RunHeap(Heap& heap, double now) {
-    while (!heap.empty() && heap.top().at <= now) {
+void DelayedCalls::RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore) {
+    while (!heap.empty() && heap.top().at <= now && heap.top().seq < scheduledBefore) {
         const Due due = heap.top();
         heap.pop();
         Entry& e = entries_[due.slot];
-        if (!e.live || e.generation != due.generation) continue;  // cancelled
+        if (!e.live || e.generation != due.generation) {  // cancelled
+            --stale_;
+            continue;
+        }
         if (e.interval >= 0.0) {
-            // Reschedule before calling, so the call may cancel itself. An interval of 0 runs once a frame.
+            // Requeue before calling, so the call may cancel itself; the entry keeps its place among
+            // ties. An interval of 0 runs once a frame.
             const double next = e.interval > 0.0 ? due.at + e.interval : now + 1e-9;
-            heap.push(Due{std::max(next, due.at), seq_++, due.slot, due.generation});
-            auto call = e.call;  // the call may cancel and reuse its own slot
+            heap.push(Due{next, due.seq, due.slot, due.generation});
+            // Moved out for the call, which may cancel its own entry and reuse the slot for a new one.
+            std::function<void()> call = std::move(e.call);
             call();
+            Entry& after = entries_[due.slot];
+            if (after.live && after.generation == due.generation) after.call = std::move(call);
         } else {
-            auto call = std::move(e.call);
-            Free(due.slot);
+            std::function<void()> call = std::move(e.call);
+            Free(due.slot, false);
             call();
         }
     }
 }
 
+void DelayedCalls::DropStale() {
+    for (Heap* heap : {&scaled_, &unscaled_}) {
+        std::vector<Due> kept;
+        while (!heap->empty()) {
+            const Due due = heap->top();
+            heap->pop();
+            const Entry& e = entries_[due.slot];
+            if (e.live && e.generation == due.generation) kept.push_back(due);
+        }
+        *heap = Heap(std::greater<Due>(), std::move(kept));
+    }
+    stale_ = 0;
+}
+
 void DelayedCalls::RunDue() {
-    RunHeap(scaled_, clock_.time);
-    RunHeap(unscaled_, clock_.unscaledTime);
+    // A game that cancels and restarts long calls every frame would otherwise grow the queues.
+    if (stale_ > 256 && stale_ > live_) DropStale();
+    const std::uint64_t scheduledBefore = seq_;
+    RunHeap(scaled_, clock_.time, scheduledBefore);
+    RunHeap(unscaled_, clock_.unscaledTime, scheduledBefore);
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ class Component;
 struct Clock;
 
 // Timers of the frame loop: calls by name on a component (scaled time) and unscaled one-shot
-// closures. Due calls run in the order they fall due; ties in the order they were scheduled.
+// closures. Due calls run in the order they fall due; ties in the order they were scheduled. A call
+// scheduled while due calls run waits for the next frame, even with no delay, so a call that
+// schedules itself again cannot hold the frame forever.
 class DelayedCalls {
 public:
     explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
@@ -30,6 +32,8 @@ public:
     // Runs every call that is due by the clock.
     void RunDue();
     std::size_t PendingCount() const { return live_; }
+    // Due times held in the queues, cancelled ones included until they are dropped.
+    std::size_t QueuedCount() const { return scaled_.size() + unscaled_.size(); }
 
 private:
     struct Entry {
@@ -51,8 +55,11 @@ private:
     using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
 
     std::uint32_t Allocate();
-    void Free(std::uint32_t slot);
-    void RunHeap(Heap& heap, double now);
+    // inHeap: the slot's due time is still queued and becomes a stale entry.
+    void Free(std::uint32_t slot, bool inHeap = true);
+    // Runs what is due by `now` among the calls scheduled before this frame's pass began.
+    void RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore);
+    void DropStale();
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;
@@ -60,6 +67,7 @@ private:
     Heap unscaled_;
     std::uint64_t seq_ = 0;
     std::size_t live_ = 0;
+    std::size_t stale_ = 0;  // cancelled entries still queued; dropped when they outnumber the live
     const Clock& clock_;
 };
 

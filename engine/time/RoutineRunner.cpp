@@ -128,11 +128,12 @@ void RoutineRunner::Finish(std::uint32_t slot) {
     if (s.owner) std::erase(s.owner->routineSlots_, slot);
     s.owner = nullptr;
     --live_;
-    // Routines that awaited this one go on at the next pass of the frame waits.
+    // Routines that awaited this one go on in this frame's pass of the frame waits, or the next one's
+    // when that pass is over.
     for (const RoutineHandle& w : s.waiters) {
         if (w.slot < slots_.size() && slots_[w.slot].live && slots_[w.slot].generation == w.generation) {
             slots_[w.slot].kind = WaitKind::None;
-            frameWaiters_.push_back(w);
+            woken_.push_back(w);
         }
     }
     slots_[slot].waiters.clear();
@@ -171,6 +172,14 @@ void RoutineRunner::RunFrameWaits() {
             frameWaiters_.push_back(h);
     }
     scratch_.clear();
+    // A routine that awaited one that ended (before or during this pass) goes on now, like a caller
+    // after a call; ending in turn, it may wake another.
+    while (!woken_.empty()) {
+        scratch_.swap(woken_);
+        for (const RoutineHandle& h : scratch_)
+            if (const Slot* s = Find(h); s && s->kind == WaitKind::None) Resume(h.slot);
+        scratch_.clear();
+    }
 }
 
 void RoutineRunner::RunFixedStepWaits() {
@@ -189,10 +198,10 @@ void RoutineRunner::RunFixedStepWaits() {
 
 void RoutineRunner::RunEndOfFrameWaits() {
     // Routines that ask for the end of the frame again while here wait for the next frame's end.
-    std::vector<RoutineHandle> due;
-    due.swap(endWaiters_);
-    for (const RoutineHandle& h : due)
+    endScratch_.swap(endWaiters_);
+    for (const RoutineHandle& h : endScratch_)
         if (Find(h)) Resume(h.slot);
+    endScratch_.clear();
 }
 
 }  // namespace engine

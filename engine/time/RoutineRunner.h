@@ -56,7 +56,9 @@ private:
     std::vector<RoutineHandle> frameWaiters_;
     std::vector<RoutineHandle> fixedWaiters_;
     std::vector<RoutineHandle> endWaiters_;
+    std::vector<RoutineHandle> woken_;  // their awaited routine ended
     std::vector<RoutineHandle> scratch_;
+    std::vector<RoutineHandle> endScratch_;
     std::size_t live_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -16,8 +17,14 @@ int Clock::Advance(double realSeconds) {
     fixedAccumulator += deltaTime;
     // A tiny epsilon so 0.02 s frames run exactly one step despite rounding.
     int steps = static_cast<int>((fixedAccumulator + 1e-9) / fixedDeltaTime);
-    steps = std::min(steps, kMaxFixedStepsPerFrame);
-    fixedAccumulator = std::max(0.0, fixedAccumulator - steps * fixedDeltaTime);
+    if (steps > kMaxFixedStepsPerFrame) {
+        // Physics cannot keep up (a high time scale on a slow frame): drop the steps it cannot run
+        // rather than carry them over, which would make every later frame run late and slower.
+        steps = kMaxFixedStepsPerFrame;
+        fixedAccumulator = std::fmod(fixedAccumulator, fixedDeltaTime);
+    } else {
+        fixedAccumulator = std::max(0.0, fixedAccumulator - steps * fixedDeltaTime);
+    }
     return steps;
 }
 

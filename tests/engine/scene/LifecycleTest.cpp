@@ -93,5 +93,108 @@ TEST_F(Lifecycle, DestroyingParentTakesChildren) {
     EXPECT_EQ(world().ObjectCount(), 0);
 }
 
+TEST_F(Lifecycle, ObjectDestroyedDuringUpdateIsReadableByLaterHooksOfThatFrame) {
+    Object* doomed = Make("doomed");
+    AddRecorder(doomed, "v");
+    struct Killer : Component {
+        Handle<Object> target;
+        std::string seenInLateUpdate;
+        void Update() override { Object::Destroy(target.Get()); }
+        void LateUpdate() override { seenInLateUpdate = target ? target->Name() : "gone"; }
+    };
+    Killer* killer = Make("killer")->AddComponent<Killer>();
+    killer->target = doomed;
+    Step();
+    EXPECT_EQ(killer->seenInLateUpdate, "doomed");
+    EXPECT_FALSE(killer->target);
+    EXPECT_EQ(journal.back(), "v:OnDestroy");
+}
+
+TEST_F(Lifecycle, DestroyingOnlyAComponentLeavesItsObject) {
+    Object* o = Make("a");
+    Recorder* r = AddRecorder(o, "a");
+    Handle<Recorder> handle(r);
+    Step();
+    journal.clear();
+    Component::Destroy(r);
+    Component::Destroy(r);
+    EXPECT_TRUE(r->IsDestroying());
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(journal, (Journal{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(world().ObjectCount(), 1);
+}
+
+TEST_F(Lifecycle, ComponentThatNeverAwokeGetsNoDestroyHook) {
+    Object* parent = Make("parent");
+    parent->SetActive(false);
+    AddRecorder(Make("child", parent), "c");
+    Object::Destroy(parent);
+    Step();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndAwakeRunsOnlyOnce) {
+    Object* parent = Make("parent");
+    AddRecorder(Make("child", parent), "c");
+    Step();
+    journal.clear();
+    parent->SetActive(false);
+    Step();
+    parent->SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"c:OnDisable", "c:OnEnable", "c:Update", "c:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentDisabledBeforeItsFirstFrameStartsWhenEnabled) {
+    Recorder* r = AddRecorder(Make("a"), "a");
+    r->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable", "a:OnDisable"}));
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update",
+                                "a:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, HooksThatDestroyMoreAreAllAppliedInTheSameFrame) {
+    struct Chain : Component {
+        Handle<Object> next;
+        void OnDestroy() override { Object::Destroy(next.Get()); }
+    };
+    Object* a = Make("a");
+    Object* b = Make("b");
+    Object* c = Make("c");
+    a->AddComponent<Chain>()->next = b;
+    b->AddComponent<Chain>()->next = c;
+    Object::Destroy(a);
+    Step();
+    EXPECT_EQ(world().ObjectCount(), 0);
+}
+
+TEST_F(Lifecycle, ShutdownRunsQuitThenDisableAndDestroyHooksOnce) {
+    static bool quittingSeen;
+    quittingSeen = false;
+    struct Quitter : Recorder {
+        void OnApplicationQuit() override {
+            quittingSeen = Application::IsQuitting();
+            Note("OnApplicationQuit");
+        }
+    };
+    auto made = Component::Make<Quitter>();
+    made->journal = &journal;
+    made->tag = "q";
+    Make("q")->AttachComponent(std::move(made));
+    Step();
+    journal.clear();
+    EXPECT_FALSE(Application::IsQuitting());
+    engine().Shutdown();
+    EXPECT_TRUE(quittingSeen);
+    engine().Shutdown();
+    Step();  // frames after shutdown do nothing
+    EXPECT_EQ(journal, (Journal{"q:OnApplicationQuit", "q:OnDisable", "q:OnDestroy"}));
+}
+
 }  // namespace
 }  // namespace engine

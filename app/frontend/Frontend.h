@@ -1,0 +1,27 @@
+#pragma once
+#include <utility>
+
+#include "app/frontend/FrontendOptions.h"
+
+namespace engine {
+
+class Engine;
+
+// The desktop window around a running engine: it feeds the window's events to the engine, runs its
+// frames paced to the target frame rate, and draws the scene after each. Closing the window runs the
+// engine's quit (so the store reaches disk). It never changes game state itself.
+class Frontend {
+public:
+    explicit Frontend(FrontendOptions options) : options_(std::move(options)) {}
+
+    // Runs until the window closes or the game quits; the process exit code (0 on success).
+    int Run(Engine& engine);
+
+private:
+    // False once the window was closed.
+    bool PollEvents(Engine& engine);
+
+    FrontendOptions options_;
+};
+
+}  // namespace engine

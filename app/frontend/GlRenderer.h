@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "app/frontend/MeshPass.h"
+#include "app/frontend/QuadBatch.h"
+#include "app/frontend/RenderTargets.h"
+#include "app/frontend/TextCache.h"
+#include "app/frontend/TextureCache.h"
+#include "app/frontend/WorldPass.h"
+
+namespace engine {
+
+class Camera;
+class RenderScene;
+
+// Draws one frame of the scene with the current GL context: cameras with a render texture first, then
+// the screen cameras in depth order. It only reads the scene.
+class GlRenderer {
+public:
+    GlRenderer();
+    void Render(const RenderScene& scene, int width, int height);
+
+    RenderTargets& Targets() { return targets_; }
+
+private:
+    void DrawView(const RenderScene& scene, const Camera& camera, bool clear);
+
+    MeshPass meshes_;
+    QuadBatch quads_;
+    TextureCache textures_;
+    TextCache texts_;
+    RenderTargets targets_;
+    WorldPass world_;
+    std::vector<const Camera*> screenCameras_;
+    long long frame_ = 0;
+};
+
+}  // namespace engine

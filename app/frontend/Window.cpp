@@ -1,0 +1,73 @@
+#include "app/frontend/Window.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+Window::Window(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("cannot start the video system: ") + SDL_GetError();
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window_);
+    if (!context) {
+        error_ = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        return;
+    }
+    glewExperimental = GL_TRUE;
+    const GLenum glew = glewInit();
+    // Under EGL (the offscreen driver) GLEW loads every function and then reports that it found no GLX
+    // display; that is not a failure.
+    if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY) {
+        error_ = std::string("cannot load OpenGL functions: ") +
+                 reinterpret_cast<const char*>(glewGetErrorString(glew));
+        SDL_GL_DeleteContext(context);
+        return;
+    }
+    context_ = context;
+    // The frame loop paces itself to the game's frame rate.
+    SDL_GL_SetSwapInterval(0);
+    Log::Info("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+std::vector<std::uint8_t> Window::ReadPixels(int width, int height) const {
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + rowBytes * static_cast<std::size_t>(height - 1 - y), rowBytes,
+                    topDown.data() + rowBytes * static_cast<std::size_t>(y));
+    return topDown;
+}
+
+}  // namespace engine

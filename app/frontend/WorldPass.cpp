@@ -1,0 +1,82 @@
+#include "app/frontend/WorldPass.h"
+
+#include <algorithm>
+
+#include "app/frontend/QuadBatch.h"
+#include "app/frontend/TextCache.h"
+#include "app/frontend/TextureCache.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWorldTextPixels = 64;  // raster height of world text; it is scaled to its world size
+
+Color Tint(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A rectangle of half sizes (hx, hy) centred on the object, in its XY plane.
+void Corners(const glm::mat4& m, float hx, float hy, glm::vec3 (&out)[4]) {
+    out[0] = glm::vec3(m * glm::vec4(-hx, -hy, 0, 1));
+    out[1] = glm::vec3(m * glm::vec4(hx, -hy, 0, 1));
+    out[2] = glm::vec3(m * glm::vec4(hx, hy, 0, 1));
+    out[3] = glm::vec3(m * glm::vec4(-hx, hy, 0, 1));
+}
+
+void DrawSprite(const SpriteRenderer& s, QuadBatch& quads, TextureCache& textures) {
+    const Material* material = s.SharedMaterial().get();
+    const auto& picture = s.sprite ? s.sprite : material ? material->texture : s.sprite;
+    glm::vec3 corners[4];
+    Corners(s.GetObject().LocalToWorld(), s.size.x * 0.5f, s.size.y * 0.5f, corners);
+    const glm::vec2 offset = material ? material->GetTextureOffset("_MainTex") : glm::vec2(0.0f);
+    const bool arc = material && material->HasFloat("_Arc2");
+    // Sprite rows run from the top, so the bottom of the quad reads v = 1.
+    quads.Add(textures.Get(picture), corners, glm::vec2(0, 1) + offset, glm::vec2(1, 0) + offset,
+              Tint(s.color, s.DrawColor()), arc ? QuadCut::ArcEmpty : QuadCut::None,
+              arc ? material->GetFloat("_Arc2") : 0.0f);
+}
+
+void DrawLine(const LineRenderer& line, const glm::vec3& eye, QuadBatch& quads, unsigned white) {
+    const int n = line.PositionCount();
+    const int segments = line.loop && n > 2 ? n : n - 1;
+    const glm::mat4& m = line.GetObject().LocalToWorld();
+    for (int i = 0; i < segments; ++i) {
+        const glm::vec3 a(m * glm::vec4(line.points[static_cast<std::size_t>(i)], 1));
+        const glm::vec3 b(m * glm::vec4(line.points[static_cast<std::size_t>((i + 1) % n)], 1));
+        glm::vec3 side = glm::cross(b - a, eye - (a + b) * 0.5f);
+        const float length = glm::length(side);
+        if (length < 1e-6f) continue;
+        side *= line.width * 0.5f / length;
+        const glm::vec3 corners[4] = {a - side, b - side, b + side, a + side};
+        quads.Add(white, corners, {0, 0}, {1, 1}, line.color);
+    }
+}
+
+void DrawText(const TextMesh& t, QuadBatch& quads, TextCache& texts) {
+    const TextImage& image = texts.Get(t.text, kWorldTextPixels);
+    if (!image.texture) return;
+    glm::vec3 corners[4];
+    const float height = t.size;
+    Corners(t.GetObject().LocalToWorld(), height * static_cast<float>(image.width) / static_cast<float>(image.height) * 0.5f,
+            height * 0.5f, corners);
+    quads.Add(image.texture, corners, {0, 1}, {1, 0}, t.color);
+}
+
+}  // namespace
+
+void WorldPass::Draw(const RenderScene& scene, const glm::vec3& eye, QuadBatch& quads, TextureCache& textures,
+                     TextCache& texts) {
+    order_.clear();
+    for (const SpriteRenderer* s : scene.sprites.Items())
+        order_.emplace_back(glm::distance(eye, s->GetObject().Position()), s);
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [distance, s] : order_) DrawSprite(*s, quads, textures);
+    for (const LineRenderer* line : scene.lines.Items()) DrawLine(*line, eye, quads, textures.White());
+    for (const TextMesh* t : scene.texts.Items()) DrawText(*t, quads, texts);
+    quads.Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/testing/EngineFixture.h"
+#include "game/core/GameConstants.h"
+
+namespace game {
+namespace {
+
+struct FormatCase {
+    int n;
+    const char* text;
+};
+
+class FormatNumberTable : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTable, GivesTheShortMoneyText) {
+    EXPECT_EQ(GameConstants::FormatNumber(GetParam().n), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTable,
+                         ::testing::Values(FormatCase{0, "0"}, FormatCase{9999, "9999"}, FormatCase{10000, "10.0k"},
+                                           FormatCase{12345, "12.3k"}, FormatCase{10250, "10.3k"},
+                                           FormatCase{999999, "1000.0k"}, FormatCase{1000000, "1.0m"},
+                                           FormatCase{1250000, "1.3m"}, FormatCase{999999999, "1000.0m"},
+                                           FormatCase{1000000000, "1.0g"}, FormatCase{2147483646, "2.1g"},
+                                           FormatCase{INT_MAX, ""}, FormatCase{-20000, "-20000"},
+                                           FormatCase{INT_MIN, "-2147483648"}));
+
+using BurstDelays = engine::testing::EngineFixture;
+
+TEST_F(BurstDelays, RampForTheFirstTwentyBillsThenRandomWithinBounds) {
+    EXPECT_FLOAT_EQ(GameConstants::BurstDelay(0), 0.2f);
+    EXPECT_FLOAT_EQ(GameConstants::BurstDelay(19), 1.15f);
+    for (int i = 20; i < 200; ++i) {
+        const float d = GameConstants::BurstDelay(i);
+        EXPECT_GE(d, 0.2f);
+        EXPECT_LE(d, 1.0f);
+    }
+}
+
+TEST(FacilityPathType, EntryGateBalloonStoreAndRides) {
+    EXPECT_EQ(GameConstants::FacilityPathType(0), 1);
+    EXPECT_EQ(GameConstants::FacilityPathType(1), 2);
+    EXPECT_EQ(GameConstants::FacilityPathType(2), 2);
+    EXPECT_EQ(GameConstants::FacilityPathType(3), 4);
+    EXPECT_EQ(GameConstants::FacilityPathType(13), 2);
+}
+
+TEST(GameConstantsTables, SpotChecksOfTheEconomy) {
+    EXPECT_EQ(GameConstants::unlockPrice[0][0], 50);
+    EXPECT_EQ(GameConstants::unlockPrice[13][2], 6730000);
+    EXPECT_EQ(GameConstants::staffPrice[10][2], 224000);
+    EXPECT_EQ(GameConstants::staffPrice[3][1], 0);
+    EXPECT_EQ(GameConstants::ticketBills[13], 30);
+    EXPECT_FLOAT_EQ(GameConstants::playSeconds[2], 10.0f);
+    EXPECT_EQ(GameConstants::unlockSequence.front(), (std::pair{-1, 0}));
+    EXPECT_EQ(GameConstants::unlockSequence.back(), (std::pair{2, 1}));
+}
+
+}  // namespace
+}  // namespace game
