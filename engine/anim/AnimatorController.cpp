@@ -1,8 +1,9 @@
 #include "engine/anim/AnimatorController.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/resources/IndexByName.h"
+#include "engine/resources/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -109,26 +110,14 @@ bool Read(const Json& doc, AnimatorController& c, std::string& error) {
 
 }  // namespace
 
-int AnimatorController::FindState(std::string_view name) const {
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == name) return static_cast<int>(i);
-    return -1;
-}
+int AnimatorController::FindState(std::string_view name) const { return IndexByName(states, name); }
 
-int AnimatorController::FindParameter(std::string_view name) const {
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == name) return static_cast<int>(i);
-    return -1;
-}
+int AnimatorController::FindParameter(std::string_view name) const { return IndexByName(parameters, name); }
 
 std::shared_ptr<AnimatorController> ResourceLoader<AnimatorController>::Load(const std::filesystem::path& file,
                                                                                std::string& error) {
-    std::ifstream in(file);
-    const Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
+    Json doc;
+    if (!ReadJsonFile(file, doc, error)) return nullptr;
     auto controller = std::make_shared<AnimatorController>();
     if (!Read(doc, *controller, error)) return nullptr;
     return controller;

@@ -1,13 +1,13 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/resources/IndexByName.h"
+#include "engine/resources/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -79,17 +79,9 @@ AudioSystem& Audio() { return Engine::Get().Service<AudioSystem>(); }
 
 }  // namespace
 
-int AudioMixer::FindParameter(std::string_view name) const {
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == name) return static_cast<int>(i);
-    return -1;
-}
+int AudioMixer::FindParameter(std::string_view name) const { return IndexByName(parameters, name); }
 
-int AudioMixer::FindExposed(std::string_view name) const {
-    for (std::size_t i = 0; i < exposed.size(); ++i)
-        if (exposed[i].name == name) return static_cast<int>(i);
-    return -1;
-}
+int AudioMixer::FindExposed(std::string_view name) const { return IndexByName(exposed, name); }
 
 bool AudioMixer::SetFloat(std::string_view name, float value) const {
     const int e = FindExposed(name);
@@ -132,9 +124,7 @@ AudioMixerGroup AudioMixer::FindGroup(std::string_view name) const {
 }
 
 int AudioMixerSnapshot::Find(const AudioMixer& mixer, const std::string& name) {
-    for (std::size_t i = 0; i < mixer.snapshots.size(); ++i)
-        if (mixer.snapshots[i].name == name) return static_cast<int>(i);
-    return -1;
+    return IndexByName(mixer.snapshots, name);
 }
 
 const std::string& AudioMixerSnapshot::Name() const { return mixer->snapshots[index].name; }
@@ -147,23 +137,15 @@ void AudioMixerSnapshot::TransitionTo(float seconds) const {
     Audio().TransitionTo(*mixer, index, seconds);
 }
 
-int AudioMixerGroup::Find(const AudioMixer& mixer, const std::string& name) {
-    for (std::size_t i = 0; i < mixer.groups.size(); ++i)
-        if (mixer.groups[i] == name) return static_cast<int>(i);
-    return -1;
-}
+int AudioMixerGroup::Find(const AudioMixer& mixer, const std::string& name) { return IndexByName(mixer.groups, name); }
 
 const std::string& AudioMixerGroup::Name() const { return mixer->groups[index]; }
 
 float AudioMixerGroup::Gain() const { return *this ? Audio().GroupGain(*mixer, index) : 1.0f; }
 
 std::shared_ptr<AudioMixer> ResourceLoader<AudioMixer>::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    const Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
+    Json doc;
+    if (!ReadJsonFile(file, doc, error)) return nullptr;
     auto mixer = std::make_shared<AudioMixer>();
     if (!Read(doc, *mixer, error)) return nullptr;
     return mixer;

@@ -12,6 +12,10 @@ std::filesystem::path& RootPath() {
 
 const std::filesystem::path& Resources::Root() { return RootPath(); }
 
+std::string Resources::PathOf(const std::filesystem::path& file) {
+    return (file.parent_path().lexically_relative(Root()) / file.stem()).lexically_normal().generic_string();
+}
+
 void Resources::SetRoot(std::filesystem::path root) {
     RootPath() = std::move(root);
     ClearCache();

@@ -35,6 +35,9 @@ public:
     static std::optional<std::filesystem::path> Locate(std::string_view path,
                                                        const std::array<const char*, N>& extensions);
 
+    // The resource path of a file under the content folder ("Prefabs/Bus/3" for .../Prefabs/Bus/3.json).
+    static std::string PathOf(const std::filesystem::path& file);
+
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);  // tests point this at a fixture folder
     static void ClearCache();

@@ -2,6 +2,7 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_FAILURE_USERMSG
 #include <stb/stb_image.h>
 
 namespace engine {
@@ -10,10 +11,11 @@ std::shared_ptr<Sprite> ResourceLoader<Sprite>::Load(const std::filesystem::path
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
     if (!pixels) {
-        error = stbi_failure_reason();
+        error = std::string("not a readable PNG: ") + stbi_failure_reason();
         return nullptr;
     }
     auto sprite = std::make_shared<Sprite>();
+    sprite->path = Resources::PathOf(file);
     sprite->width = width;
     sprite->height = height;
     sprite->rgba.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

@@ -29,8 +29,6 @@ private:
 // Main thread only, like everything that touches the scene.
 template <class T>
 class Handle {
-    using Base = std::conditional_t<std::is_base_of_v<Component, T>, Component, Object>;
-
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -53,6 +51,7 @@ public:
     }
 
     T* Get() const {
+        using Base = BaseOf<T>;
         if (!anchor_ || !anchor_->Target()) return nullptr;
         return static_cast<T*>(static_cast<Base*>(anchor_->Target()));
     }
@@ -64,7 +63,10 @@ public:
     void Reset() { *this = Handle(); }
 
 private:
-    static Anchor* AnchorOf(T* target) { return static_cast<const Base*>(target)->GetAnchor(); }
+    // Worked out where used, not in the class, so that a component may hold a handle to its own type.
+    template <class U>
+    using BaseOf = std::conditional_t<std::is_base_of_v<Component, U>, Component, Object>;
+    static Anchor* AnchorOf(T* target) { return static_cast<const BaseOf<T>*>(target)->GetAnchor(); }
     Anchor* anchor_ = nullptr;
 };
 

@@ -139,3 +139,4 @@ bool RegisterComponent(std::string name) {
 
 #include "engine/resources/ResourceCodec.h"
 #include "engine/scene/FieldCodecs.h"
+#include "engine/resources/ReferenceCodecs.h"

@@ -182,13 +182,15 @@ void World::Compact(std::vector<Component*>& list, int Component::*slot) {
 }
 
 void World::EndComponent(Component& c) {
+    // A world without a running engine (a template's prototype) has no timers to cancel.
+    Engine* engine = Engine::Current();
     if (c.wasLive_) OnComponentDead(c);
     StopRoutinesOf(c);
-    Engine::Get().Calls().CancelAll(c);
+    if (engine) engine->Calls().CancelAll(c);
     if (c.awoken_) c.OnDestroy();
     // OnDestroy may have started something again; nothing may outlive the component.
     StopRoutinesOf(c);
-    Engine::Get().Calls().CancelAll(c);
+    if (engine) engine->Calls().CancelAll(c);
 }
 
 void World::RunDisableAndDestroyHooks(Object& object) {

@@ -2,9 +2,10 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/Object.h"
 #include "engine/testing/EngineFixture.h"
-#include "tests/engine/ScratchAssets.h"
+#include "tests/engine/resources/ContentFixture.h"
 
 namespace engine {
 namespace {
@@ -25,17 +26,12 @@ constexpr const char* kPerson = R"({
   ]
 })";
 
-class AnimatorTest : public testing::EngineFixture {
+class AnimatorTest : public testing::ContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        assets = std::make_unique<testing::ScratchAssets>(dataDir() / "assets");
-        assets->Write("Anim/person.controller.json", kPerson);
-        assets->Write("Anim/lame.controller.json", kPerson);
-    }
-    void TearDown() override {
-        assets.reset();
-        EngineFixture::TearDown();
+        ContentFixture::SetUp();
+        Write("Anim/person.controller.json", kPerson);
+        Write("Anim/lame.controller.json", kPerson);
     }
     Animator* MakeAnimator(const char* path = "Anim/person") {
         auto* a = Make("model")->AddComponent<Animator>();
@@ -43,7 +39,6 @@ protected:
         return a;
     }
     int Warnings() const { return CountLogged(LogKind::Warning); }
-    std::unique_ptr<testing::ScratchAssets> assets;
 };
 
 TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndKeepWhatIsSet) {
@@ -160,12 +155,25 @@ TEST_F(AnimatorTest, BrokenControllerFileNamesTheFaultAndLoadsNothing) {
     int n = 0;
     for (const Case& c : cases) {
         const std::string path = "Anim/broken" + std::to_string(n++);
-        assets->Write(path + ".controller.json", c.content);
+        Write(path + ".controller.json", c.content);
         ClearLog();
         EXPECT_EQ(Resources::Load<AnimatorController>(path), nullptr) << c.content;
         EXPECT_TRUE(LogContains(c.fault, LogKind::Error)) << c.content;
         EXPECT_TRUE(LogContains(path, LogKind::Error)) << c.content;
     }
+}
+
+TEST_F(AnimatorTest, ContentGivesTheControllerByPathAndThePlaybackSpeed) {
+    Write("Prefabs/Tourist.json", R"({"name": "Tourist", "components": [
+        {"type": "Animator", "controller": "Anim/person", "speed": 2}]})");
+    auto tourist = Resources::Load<Template>("Prefabs/Tourist");
+    ASSERT_NE(tourist, nullptr);
+    auto* a = tourist->Instantiate()->GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Controller(), Resources::Load<AnimatorController>("Anim/person"));
+    EXPECT_FLOAT_EQ(a->Speed(), 2.0f);
+    EXPECT_EQ(a->CurrentState(), "Idle");
+    EXPECT_FLOAT_EQ(a->GetFloat("speed"), 0.5f);
 }
 
 }  // namespace

@@ -2,23 +2,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/testing/EngineFixture.h"
-#include "tests/engine/ScratchAssets.h"
+#include "tests/engine/resources/ContentFixture.h"
 #include "tests/engine/audio/WavBytes.h"
 
 namespace engine {
 namespace {
 
-class AudioClipTest : public testing::EngineFixture {
+class AudioClipTest : public testing::ContentFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        assets = std::make_unique<testing::ScratchAssets>(dataDir() / "assets");
-    }
-    void TearDown() override {
-        assets.reset();
-        EngineFixture::TearDown();
-    }
-    std::unique_ptr<testing::ScratchAssets> assets;
 };
 
 TEST_F(AudioClipTest, ReadsEveryCommonSampleLayoutAsSixteenBit) {
@@ -31,7 +22,7 @@ TEST_F(AudioClipTest, ReadsEveryCommonSampleLayoutAsSixteenBit) {
     int n = 0;
     for (const Case& c : cases) {
         const std::string path = "Audios/clip" + std::to_string(n++);
-        assets->Write(path + ".wav", testing::WavBytes(c.rate, c.channels, c.bits, c.rate / 10, c.format, 0.5));
+        Write(path + ".wav", testing::WavBytes(c.rate, c.channels, c.bits, c.rate / 10, c.format, 0.5));
         auto clip = Resources::Load<AudioClip>(path);
         ASSERT_NE(clip, nullptr) << path;
         EXPECT_EQ(clip->name, "clip" + std::to_string(n - 1));
@@ -46,7 +37,7 @@ TEST_F(AudioClipTest, ReadsEveryCommonSampleLayoutAsSixteenBit) {
 TEST_F(AudioClipTest, CutOffDataKeepsTheWholeFramesItHas) {
     std::string bytes = testing::WavBytes(22050, 2, 16, 100);
     bytes.resize(bytes.size() - 3);  // the last frame loses 3 of its 4 bytes
-    assets->Write("Audios/cut.wav", bytes);
+    Write("Audios/cut.wav", bytes);
     auto clip = Resources::Load<AudioClip>("Audios/cut");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Frames(), 99u);
@@ -68,7 +59,7 @@ TEST_F(AudioClipTest, BrokenFileIsAnErrorAndLoadsNothing) {
     int n = 0;
     for (auto& [bytes, fault] : cases) {
         const std::string path = "Audios/broken" + std::to_string(n++);
-        assets->Write(path + ".wav", bytes);
+        Write(path + ".wav", bytes);
         ClearLog();
         EXPECT_EQ(Resources::Load<AudioClip>(path), nullptr) << fault;
         EXPECT_TRUE(LogContains(fault, LogKind::Error)) << fault;

@@ -5,9 +5,10 @@
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/resources/Template.h"
 #include "engine/scene/Object.h"
 #include "engine/testing/EngineFixture.h"
-#include "tests/engine/ScratchAssets.h"
+#include "tests/engine/resources/ContentFixture.h"
 #include "tests/engine/audio/WavBytes.h"
 
 namespace engine {
@@ -23,24 +24,26 @@ constexpr const char* kMixer = R"({
   "startSnapshot": "Normal"
 })";
 
-class AudioMixerTest : public testing::EngineFixture {
+// A park-like owner of snapshots, read from content.
+class SnapshotUser : public Component {
+public:
+    AudioMixerSnapshot indoor;
+    static void Reflect(FieldRegistrar<SnapshotUser>& r) { r.Field("indoor", &SnapshotUser::indoor); }
+};
+ENGINE_REGISTER_COMPONENT(SnapshotUser);
+
+class AudioMixerTest : public testing::ContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        assets = std::make_unique<testing::ScratchAssets>(dataDir() / "assets");
-        assets->Write("Audios/Mixer.mixer.json", kMixer);
+        ContentFixture::SetUp();
+        Write("Audios/Mixer.mixer.json", kMixer);
         mixer = Resources::Load<AudioMixer>("Audios/Mixer");
         ASSERT_NE(mixer, nullptr);
         normal = mixer->FindSnapshot("Normal");
         building = mixer->FindSnapshot("Building");
     }
-    void TearDown() override {
-        assets.reset();
-        EngineFixture::TearDown();
-    }
     float Value(const char* name) const { return mixer->ParameterValue(name); }
 
-    std::unique_ptr<testing::ScratchAssets> assets;
     std::shared_ptr<AudioMixer> mixer;
     AudioMixerSnapshot normal, building;
 };
@@ -97,7 +100,7 @@ TEST_F(AudioMixerTest, ExposedParameterSetByScriptIsLeftAloneBySnapshotsUntilCle
 }
 
 TEST_F(AudioMixerTest, SourcesThroughAGroupHearItsVolumeAndTheMasters) {
-    assets->Write("Audios/AudioClip/music.wav", testing::WavBytes(1000, 1, 16, 5000));
+    Write("Audios/AudioClip/music.wav", testing::WavBytes(1000, 1, 16, 5000));
     auto* music = Make("park")->AddComponent<AudioSource>();
     music->SetClip(Resources::Load<AudioClip>("Audios/AudioClip/music"));
     music->output = mixer->FindGroup("Music");
@@ -145,7 +148,7 @@ TEST_F(AudioMixerTest, BrokenMixerFileNamesTheFaultAndLoadsNothing) {
     int n = 0;
     for (auto& [content, fault] : cases) {
         const std::string path = "Audios/broken" + std::to_string(n++);
-        assets->Write(path + ".mixer.json", content);
+        Write(path + ".mixer.json", content);
         ClearLog();
         EXPECT_EQ(Resources::Load<AudioMixer>(path), nullptr) << content;
         EXPECT_TRUE(LogContains(fault, LogKind::Error)) << content;
@@ -153,6 +156,30 @@ TEST_F(AudioMixerTest, BrokenMixerFileNamesTheFaultAndLoadsNothing) {
     EXPECT_FALSE(mixer->FindSnapshot("Indoor"));
     mixer->FindSnapshot("Indoor").TransitionTo(1.0f);
     EXPECT_TRUE(LogContains("empty audio mixer snapshot", LogKind::Error));
+}
+
+TEST_F(AudioMixerTest, ContentNamesMixerPartsAsMixerPathColonName) {
+    Write("Audios/AudioClip/music.wav", testing::WavBytes(1000, 1, 16, 100));
+    Write("Prefabs/Park.json", R"({"name": "Park", "components": [
+        {"type": "AudioSource", "clip": "Audios/AudioClip/music", "volume": 0.7, "loop": true, "output": "Audios/Mixer:Music"},
+        {"type": "SnapshotUser", "indoor": "Audios/Mixer:Building"}]})");
+    auto park = Resources::Load<Template>("Prefabs/Park");
+    ASSERT_NE(park, nullptr);
+    Object* o = park->Instantiate();
+    auto* music = o->GetComponent<AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->Clip(), Resources::Load<AudioClip>("Audios/AudioClip/music"));
+    EXPECT_FLOAT_EQ(music->volume, 0.7f);
+    EXPECT_EQ(music->output.mixer, mixer);
+    EXPECT_EQ(music->output.Name(), "Music");
+    EXPECT_EQ(o->GetComponent<SnapshotUser>()->indoor.Name(), "Building");
+
+    Write("Prefabs/Bad.json", R"({"name": "Bad", "components": [{"type": "SnapshotUser", "indoor": "Audios/Mixer:Indoor"}]})");
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/Bad"), nullptr);
+    EXPECT_TRUE(ErrorNames({"Prefabs/Bad", "SnapshotUser.indoor", "has no snapshot 'Indoor'"}));
+    Write("Prefabs/Bad2.json", R"({"name": "Bad2", "components": [{"type": "AudioSource", "output": "Music"}]})");
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/Bad2"), nullptr);
+    EXPECT_TRUE(ErrorNames({"AudioSource.output", "<mixer path>:<group name>"}));
 }
 
 }  // namespace

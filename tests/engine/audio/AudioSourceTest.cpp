@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/testing/EngineFixture.h"
-#include "tests/engine/ScratchAssets.h"
+#include "tests/engine/resources/ContentFixture.h"
 #include "tests/engine/audio/WavBytes.h"
 
 namespace engine {
@@ -12,23 +12,18 @@ namespace {
 
 using Kind = AudioEvent::Kind;
 
-class AudioSourceTest : public testing::EngineFixture {
+class AudioSourceTest : public testing::ContentFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        assets = std::make_unique<testing::ScratchAssets>(dataDir() / "assets");
-        assets->Write("Audios/AudioClip/music.wav", testing::WavBytes(1000, 1, 16, 2000));  // 2 s
-        assets->Write("Audios/AudioClip/coin.wav", testing::WavBytes(1000, 1, 16, 250));    // 0.25 s
-        assets->Write("Audios/AudioClip/win.wav", testing::WavBytes(1000, 1, 16, 500));     // 0.5 s
+        ContentFixture::SetUp();
+        Write("Audios/AudioClip/music.wav", testing::WavBytes(1000, 1, 16, 2000));  // 2 s
+        Write("Audios/AudioClip/coin.wav", testing::WavBytes(1000, 1, 16, 250));    // 0.25 s
+        Write("Audios/AudioClip/win.wav", testing::WavBytes(1000, 1, 16, 500));     // 0.5 s
         music = Resources::Load<AudioClip>("Audios/AudioClip/music");
         coin = Resources::Load<AudioClip>("Audios/AudioClip/coin");
         win = Resources::Load<AudioClip>("Audios/AudioClip/win");
         source = Make("park")->AddComponent<AudioSource>();
         source->SetClip(music);
-    }
-    void TearDown() override {
-        assets.reset();
-        EngineFixture::TearDown();
     }
     AudioSystem& audio() { return engine().Service<AudioSystem>(); }
     std::vector<Kind> Kinds() {
@@ -37,7 +32,6 @@ protected:
         return kinds;
     }
 
-    std::unique_ptr<testing::ScratchAssets> assets;
     std::shared_ptr<AudioClip> music, coin, win;
     AudioSource* source = nullptr;
 };

@@ -38,7 +38,7 @@ TEST_F(ParticleSystemTest, PlaysOnAwakeUntilTheLastParticleHasLived) {
     Step(1, 0.25);
     EXPECT_FALSE(fx->IsPlaying());
     EXPECT_EQ(fx->ParticleCount(), 0);
-    EXPECT_EQ(engine().Service<EffectsSystem>().PlayingCount(), 0u);
+    EXPECT_EQ(engine().Service<EffectsSystem>().LiveCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, ParticleCountFollowsBurstRateAndLifetime) {

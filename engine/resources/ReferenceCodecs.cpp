@@ -1,0 +1,12 @@
+#include "engine/resources/ReferenceCodecs.h"
+
+#include "engine/scene/Reflect.h"
+
+namespace engine::detail {
+
+std::string ComponentTypeName(const std::type_info& type) {
+    const ComponentType* registered = ComponentRegistry::Instance().Find(std::type_index(type));
+    return registered ? registered->name : type.name();
+}
+
+}  // namespace engine::detail
