@@ -70,6 +70,21 @@ bool DiskFileSystem::Write(const std::string& path, std::string_view data, std::
     return true;
 }
 
+bool DiskFileSystem::Append(const std::string& path, std::string_view data, std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.flush();
+    if (!out) {
+        error = "write error";
+        return false;
+    }
+    return true;
+}
+
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         error = std::strerror(errno);

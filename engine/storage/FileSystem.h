@@ -16,6 +16,8 @@ public:
     virtual bool Read(const std::string& path, std::string& out, std::string& error) = 0;
     // Replaces the file's content and flushes it to the device before returning.
     virtual bool Write(const std::string& path, std::string_view data, std::string& error) = 0;
+    // Adds to the end of the file, creating it when missing (logs of records, one line each).
+    virtual bool Append(const std::string& path, std::string_view data, std::string& error) = 0;
     // Atomic replacement of `to` when both are in the same directory.
     virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
     virtual bool CreateDirectories(const std::string& path, std::string& error) = 0;

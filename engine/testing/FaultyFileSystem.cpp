@@ -15,13 +15,20 @@ bool FaultyFileSystem::Read(const std::string& path, std::string& out, std::stri
     return !Dead(error) && DiskFileSystem::Read(path, out, error);
 }
 
+bool FaultyFileSystem::WriteRefused(std::string& error) const {
+    if (Dead(error)) return true;
+    if (failWrites) error = "No space left on device";
+    return failWrites;
+}
+
 bool FaultyFileSystem::Write(const std::string& path, std::string_view data, std::string& error) {
-    if (Dead(error)) return false;
-    if (failWrites) {
-        error = "No space left on device";
-        return false;
-    }
-    if (!DiskFileSystem::Write(path, data, error)) return false;
+    if (WriteRefused(error) || !DiskFileSystem::Write(path, data, error)) return false;
+    ++writes;
+    return true;
+}
+
+bool FaultyFileSystem::Append(const std::string& path, std::string_view data, std::string& error) {
+    if (WriteRefused(error) || !DiskFileSystem::Append(path, data, error)) return false;
     ++writes;
     return true;
 }

@@ -14,7 +14,7 @@ public:
     bool failRenames = false;
     bool crashBeforeRename = false;
 
-    int writes = 0;   // successful Write calls
+    int writes = 0;   // successful Write and Append calls
     int renames = 0;  // successful Rename calls
 
     // The next launch after a crash: the disk works again; the other switches stay as they are.
@@ -24,11 +24,13 @@ public:
     bool Exists(const std::string& path) override;
     bool Read(const std::string& path, std::string& out, std::string& error) override;
     bool Write(const std::string& path, std::string_view data, std::string& error) override;
+    bool Append(const std::string& path, std::string_view data, std::string& error) override;
     bool Rename(const std::string& from, const std::string& to, std::string& error) override;
     bool CreateDirectories(const std::string& path, std::string& error) override;
 
 private:
     bool Dead(std::string& error) const;
+    bool WriteRefused(std::string& error) const;
     bool crashed_ = false;
 };
 
