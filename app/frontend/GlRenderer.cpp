@@ -1,6 +1,7 @@
 #include "app/frontend/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GL/glew.h>
 
@@ -37,7 +38,10 @@ void GlRenderer::DrawView(const RenderScene& scene, const Camera& camera, bool c
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    meshes_.Draw(scene, viewProjection);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float pixelsPerUnit = static_cast<float>(viewport[3]) * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    meshes_.Draw(scene, viewProjection, camera.GetObject().Position(), pixelsPerUnit);
 
     // Quads are seen from both sides, blend, and do not hide each other.
     glDisable(GL_CULL_FACE);

@@ -1,5 +1,7 @@
 #include "app/frontend/MeshPass.h"
 
+#include <algorithm>
+
 #include <GL/glew.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -12,23 +14,16 @@
 namespace engine {
 namespace {
 
-constexpr int kInstanceFloats = 20;
-
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec4 aColor;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
-    vNormal = mat3(model) * aNormal;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vNormal = aNormal;
     vColor = aColor;
 }
 )";
@@ -51,6 +46,31 @@ const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
 const glm::vec3 kAmbient(0.55f);
 const float kSunShare = 0.45f;  // ambient + sun = 1: a face turned to the sun shows its own colour
 
+constexpr MeshDetail kFine{12, 6};
+constexpr MeshDetail kCoarse{6, 4};
+constexpr float kCoarseBelowPixels = 24.0f;  // screen radius under which the coarse cut cannot be told apart
+
+// The six planes of the view volume, as (normal, distance) with the inside positive.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    std::array<glm::vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+bool InView(const std::array<glm::vec4, 6>& planes, const Bounds& b) {
+    for (const auto& p : planes) {
+        const glm::vec3 n(p);
+        if (glm::dot(n, b.center) + p.w < -glm::dot(glm::abs(n), b.extents)) return false;
+    }
+    return true;
+}
+
+std::uint32_t Pack(const Color& c) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(glm::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
 }  // namespace
 
 MeshPass::MeshPass() : program_(kVertex, kFragment) {
@@ -59,49 +79,53 @@ MeshPass::MeshPass() : program_(kVertex, kFragment) {
     lightColor_ = program_.Uniform("uLightColor");
     ambient_ = program_.Uniform("uAmbient");
     for (int s = 0; s < kPrimitiveShapeCount; ++s) {
-        Batch& b = batches_[static_cast<std::size_t>(s)];
-        const auto mesh = PrimitiveMesh::Build(static_cast<PrimitiveShape>(s));
-        b.vertexCount = static_cast<int>(mesh.size());
-        glGenVertexArrays(1, &b.vao);
-        glBindVertexArray(b.vao);
-        glGenBuffers(1, &b.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(MeshVertex)), mesh.data(),
-                     GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glGenBuffers(1, &b.instances);
-        glBindBuffer(GL_ARRAY_BUFFER, b.instances);
-        for (int i = 0; i < 5; ++i) {
-            glEnableVertexAttribArray(static_cast<GLuint>(2 + i));
-            glVertexAttribPointer(static_cast<GLuint>(2 + i), 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
-                                  reinterpret_cast<void*>(static_cast<std::size_t>(i) * 4 * sizeof(float)));
-            glVertexAttribDivisor(static_cast<GLuint>(2 + i), 1);
-        }
+        shapes_[static_cast<std::size_t>(s)][0] = PrimitiveMesh::Build(static_cast<PrimitiveShape>(s), kFine);
+        shapes_[static_cast<std::size_t>(s)][1] = PrimitiveMesh::Build(static_cast<PrimitiveShape>(s), kCoarse);
     }
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
 }
 
 MeshPass::~MeshPass() {
-    for (Batch& b : batches_) {
-        glDeleteBuffers(1, &b.instances);
-        glDeleteBuffers(1, &b.vertices);
-        glDeleteVertexArrays(1, &b.vao);
-    }
+    glDeleteBuffers(1, &ibo_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
 }
 
-void MeshPass::Draw(const RenderScene& scene, const glm::mat4& viewProjection) {
-    for (Batch& b : batches_) b.data.clear();
+void MeshPass::Draw(const RenderScene& scene, const glm::mat4& viewProjection, const glm::vec3& eye,
+                    float pixelsPerUnit) {
+    vertices_.clear();
+    indices_.clear();
+    drawn_ = 0;
+    // The software renderer shades every vertex sent, seen or not: leave out what is outside the view.
+    const auto planes = FrustumPlanes(viewProjection);
     for (const MeshRenderer* r : scene.meshes.Items()) {
-        auto& data = batches_[static_cast<std::size_t>(r->shape)].data;
-        const float* m = glm::value_ptr(r->GetObject().LocalToWorld());
-        data.insert(data.end(), m, m + 16);
-        const Color c = r->DrawColor();
-        data.insert(data.end(), {c.r, c.g, c.b, c.a});
+        const glm::mat4& model = r->GetObject().LocalToWorld();
+        const Bounds bounds = LocalBounds(r->shape).Transformed(model);
+        if (!InView(planes, bounds)) continue;
+        ++drawn_;
+        const float distance = std::max(glm::distance(eye, bounds.center), 1e-3f);
+        const bool coarse = glm::length(bounds.extents) * pixelsPerUnit / distance < kCoarseBelowPixels;
+        const IndexedMesh& mesh = shapes_[static_cast<std::size_t>(r->shape)][coarse ? 1 : 0];
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        const std::uint32_t color = Pack(r->DrawColor());
+        const auto base = static_cast<std::uint32_t>(vertices_.size());
+        for (const MeshVertex& v : mesh.vertices)
+            vertices_.push_back({glm::vec3(model * glm::vec4(v.position, 1.0f)), normalMatrix * v.normal, color});
+        for (std::uint16_t i : mesh.indices) indices_.push_back(base + i);
     }
+    if (indices_.empty()) return;
 
     glm::vec3 sunDirection = kDefaultSun;
     glm::vec3 sunColor(kSunShare);
@@ -114,19 +138,21 @@ void MeshPass::Draw(const RenderScene& scene, const glm::mat4& viewProjection) {
     glUniform3fv(lightDirection_, 1, glm::value_ptr(sunDirection));
     glUniform3fv(lightColor_, 1, glm::value_ptr(sunColor));
     glUniform3fv(ambient_, 1, glm::value_ptr(kAmbient));
-    for (Batch& b : batches_) {
-        if (b.data.empty()) continue;
-        const std::size_t count = b.data.size() / kInstanceFloats;
-        glBindBuffer(GL_ARRAY_BUFFER, b.instances);
-        if (count > b.capacity) {
-            b.capacity = count * 2;
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.capacity * kInstanceFloats * sizeof(float)),
-                         nullptr, GL_STREAM_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.data.size() * sizeof(float)), b.data.data());
-        glBindVertexArray(b.vao);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, b.vertexCount, static_cast<GLsizei>(count));
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (vertices_.size() > vertexCapacity_) {
+        vertexCapacity_ = vertices_.size() * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
     }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
+    if (indices_.size() > indexCapacity_) {
+        indexCapacity_ = indices_.size() * 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_ * sizeof(std::uint32_t)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                    indices_.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }
 

@@ -1,13 +1,37 @@
 #include "app/frontend/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+#include <malloc.h>
+
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+
+// Keeps every library loaded so far (the GL loader and Mesa's driver among them) loaded until the
+// process ends, even after SDL lets go of them: a second window need not load the driver again, and
+// the few blocks the driver never frees are reported under its name, which the leak checks of the
+// window tests suppress, instead of under an unloaded, nameless module.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
+    // Mesa's software renderer allocates and frees large blocks on every draw; returning them to the
+    // system each time cost more page faults than the drawing itself. Keep freed memory in the process.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot start the video system: ") + SDL_GetError();
         return;
@@ -40,6 +64,7 @@ Window::Window(const std::string& title, int width, int height) {
         return;
     }
     context_ = context;
+    PinLoadedLibraries();
     // The frame loop paces itself to the game's frame rate.
     SDL_GL_SetSwapInterval(0);
     Log::Info("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),

@@ -1,8 +1,8 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
-#include <fstream>
 
+#include "engine/resources/JsonFile.h"
 #include "engine/scene/FieldCodecs.h"
 
 namespace engine {
@@ -92,12 +92,8 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& record, std::
 }
 
 std::shared_ptr<Material> ResourceLoader<Material>::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
-    if (record.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
+    nlohmann::json record;
+    if (!ReadJsonFile(file, record, error)) return nullptr;
     return Material::FromJson(record, error);
 }
 

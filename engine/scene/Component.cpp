@@ -38,7 +38,7 @@ void Component::Invoke(std::string name, float delay, std::function<void()> call
 }
 
 void Component::InvokeRepeating(std::string name, float firstDelay, float interval, std::function<void()> call) {
-    if (interval <= 0.0f) {
+    if (!(interval > 0.0f)) {  // NaN too: it would corrupt the timer queue's order
         Log::Error("repeating call '{}' needs an interval above 0 (got {}); it runs once a frame", name, interval);
         interval = 0.0f;
     }

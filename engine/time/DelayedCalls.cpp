@@ -27,19 +27,24 @@ void DelayedCalls::Free(std::uint32_t slot, bool inHeap) {
     Entry& e = entries_[slot];
     if (!e.live) return;
     if (inHeap) ++stale_;
-    if (e.owner) {
-        auto& slots = e.owner->invokeSlots_;
-        if (slots.back() == slot)
-            slots.pop_back();
-        else
-            std::erase(slots, slot);
-    }
+    if (e.owner) Unlink(e);
     e.live = false;
     e.owner = nullptr;
     e.call = nullptr;
+    e.guard.Reset();
+    e.guarded = false;
     e.name.clear();
     --live_;
     free_.push_back(slot);
+}
+
+void DelayedCalls::Unlink(Entry& e) {
+    // Swap with the last: the owner's list has no order.
+    auto& slots = e.owner->invokeSlots_;
+    const std::uint32_t moved = slots.back();
+    slots[e.ownerIndex] = moved;
+    entries_[moved].ownerIndex = e.ownerIndex;
+    slots.pop_back();
 }
 
 void DelayedCalls::Schedule(Component& owner, std::string name, double delay, double interval,
@@ -51,12 +56,13 @@ void DelayedCalls::Schedule(Component& owner, std::string name, double delay, do
     e.call = std::move(call);
     e.interval = interval;
     e.unscaled = false;
+    e.ownerIndex = static_cast<std::uint32_t>(owner.invokeSlots_.size());
     owner.invokeSlots_.push_back(slot);
     scaled_.push(Due{clock_.time + std::max(0.0, delay), seq_++, slot, e.generation});
 }
 
 void DelayedCalls::Cancel(Component& owner, std::string_view name) {
-    // Backwards: Free takes the slot out of the owner's list.
+    // Backwards: Free moves the last slot into the freed place, which has been looked at already.
     auto& slots = owner.invokeSlots_;
     for (std::size_t i = slots.size(); i-- > 0;)
         if (entries_[slots[i]].name == name) Free(slots[i]);
@@ -71,12 +77,14 @@ bool DelayedCalls::IsPending(const Component& owner, std::string_view name) cons
                        [&](std::uint32_t slot) { return entries_[slot].name == name; });
 }
 
-std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call) {
+std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call, Component* owner) {
     const std::uint32_t slot = Allocate();
     Entry& e = entries_[slot];
     e.call = std::move(call);
     e.interval = -1.0;
     e.unscaled = true;
+    e.guarded = owner != nullptr;
+    e.guard = owner;
     unscaled_.push(Due{clock_.unscaledTime + std::max(0.0, delay), seq_++, slot, e.generation});
     return (static_cast<std::uint64_t>(e.generation) << 32) | slot;
 }
@@ -109,8 +117,9 @@ void DelayedCalls::RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore
             if (after.live && after.generation == due.generation) after.call = std::move(call);
         } else {
             std::function<void()> call = std::move(e.call);
+            const bool ownerGone = e.guarded && !e.guard;
             Free(due.slot, false);
-            call();
+            if (!ownerGone) call();
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Handle.h"
+
 namespace engine {
 
 class Component;
@@ -25,8 +27,10 @@ public:
     void CancelAll(Component& owner);
     bool IsPending(const Component& owner, std::string_view name) const;
 
-    // A one-shot closure on unscaled time, owned by nobody. Returns an id for CancelRealTime.
-    std::uint64_t AfterRealSeconds(double delay, std::function<void()> call);
+    // A one-shot closure on unscaled time. With an owner it is dropped if the owner is destroyed first
+    // (so a closure over the owner never runs on a dead one); inactive owners do not stop it.
+    // Returns an id for CancelRealTime.
+    std::uint64_t AfterRealSeconds(double delay, std::function<void()> call, Component* owner = nullptr);
     void CancelRealTime(std::uint64_t id);
 
     // Runs every call that is due by the clock.
@@ -42,8 +46,11 @@ private:
         std::function<void()> call;
         double interval = -1.0;
         std::uint32_t generation = 0;
+        std::uint32_t ownerIndex = 0;  // where the slot sits in its owner's list, for O(1) removal
         bool live = false;
         bool unscaled = false;
+        bool guarded = false;  // dropped once `guard` reads empty
+        Handle<Component> guard;
     };
     struct Due {
         double at;
@@ -57,6 +64,7 @@ private:
     std::uint32_t Allocate();
     // inHeap: the slot's due time is still queued and becomes a stale entry.
     void Free(std::uint32_t slot, bool inHeap = true);
+    void Unlink(Entry& e);
     // Runs what is due by `now` among the calls scheduled before this frame's pass began.
     void RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore);
     void DropStale();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/testing/EngineFixture.h"
 
 namespace engine {
@@ -120,6 +122,19 @@ TEST_F(DelayedCallsTest, CallThatSchedulesItselfWithoutDelayRunsOncePerFrame) {
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(DelayedCallsTest, RepeatIntervalThatIsNotPositiveRunsOnceAFrameWithAnError) {
+    for (float interval : {0.0f, -1.0f, std::nanf("")}) {
+        Caller* c = MakeCaller();
+        int calls = 0;
+        ClearLog();
+        c->InvokeRepeating("Tick", 0.0f, interval, [&] { ++calls; });
+        Step(4);
+        EXPECT_EQ(calls, 4) << interval;
+        EXPECT_TRUE(LogContains("needs an interval above 0", LogKind::Error)) << interval;
+        c->CancelInvoke();
+    }
+}
+
 TEST_F(DelayedCallsTest, UnscaledClosureIgnoresTheTimeScaleAndCanBeCancelled) {
     int ran = 0;
     engine().Calls().AfterRealSeconds(0.5, [&] { ++ran; });
@@ -128,6 +143,18 @@ TEST_F(DelayedCallsTest, UnscaledClosureIgnoresTheTimeScaleAndCanBeCancelled) {
     engine().Calls().CancelRealTime(cancelled);  // twice is harmless
     Time::SetTimeScale(0.0f);
     RunFor(0.6, 0.02);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(DelayedCallsTest, UnscaledClosureWithAnOwnerIsDroppedWhenTheOwnerIsDestroyed) {
+    Caller* kept = MakeCaller();
+    Caller* doomed = MakeCaller();
+    int ran = 0;
+    engine().Calls().AfterRealSeconds(0.5, [&] { ++ran; }, kept);
+    engine().Calls().AfterRealSeconds(0.5, [&] { ran += 100; }, doomed);
+    kept->GetObject().SetActive(false);  // inactive owners do not stop it
+    Object::Destroy(&doomed->GetObject());
+    RunFor(1.0, 0.02);
     EXPECT_EQ(ran, 1);
 }
 
