@@ -118,6 +118,9 @@ public:
     static int TargetFrameRate() { return Engine::Get().TargetFrameRate(); }
     static void SetTargetFrameRate(int fps) { Engine::Get().SetTargetFrameRate(fps); }
     static const std::string& DataPath() { return Engine::Get().Config().dataDir; }
+    // A development build (the default) keeps its log; a release build (PARKLINE_DEVELOPMENT=OFF) is
+    // built for players.
+    static constexpr bool IsDevelopmentBuild() { return PARKLINE_DEVELOPMENT_BUILD != 0; }
 };
 
 template <class S>

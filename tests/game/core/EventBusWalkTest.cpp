@@ -85,8 +85,10 @@ TEST_F(EventBus, AListenerRemovedDuringAWalkMakesTheWalkSkipTheNextOne) {
 TEST_F(EventBus, AListenerAddedDuringAWalkIsCalledInTheSameWalk) {
     Ear* a = MakeEar("a");
     Ear* late = MakeEar("late");
+    bool added = false;
     a->during = [&] {
-        a->during = nullptr;
+        if (added) return;
+        added = true;
         bus().AddListener(GameEvent::StartSpeedUp, late->AsListener());
     };
     bus().AddListener(GameEvent::StartSpeedUp, a->AsListener());

@@ -1,0 +1,34 @@
+#include "game/core/MoneyManager.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Template.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MoneyManager);
+
+void MoneyManager::Awake() { moneyTemplate = engine::Resources::Load<engine::Template>(templatePath); }
+
+engine::Object* MoneyManager::GetMoneyObject() {
+    for (auto& handle : moneyObjects) {
+        engine::Object* bill = handle.Get();
+        if (bill && !bill->ActiveSelf()) {
+            bill->SetActive(true);
+            return bill;
+        }
+    }
+    if (!moneyTemplate) return nullptr;  // the missing template was logged at load
+    engine::Object* bill = moneyTemplate->Instantiate();
+    if (bill) moneyObjects.emplace_back(bill);
+    return bill;
+}
+
+glm::vec3 MoneyManager::GetMoneySize() const {
+    if (!moneyTemplate || !moneyTemplate->Prototype()) return glm::vec3(0.0f);
+    const auto* renderer = moneyTemplate->Prototype()->GetComponentInChildren<engine::MeshRenderer>(true);
+    return renderer ? renderer->WorldBounds().Size() : glm::vec3(0.0f);
+}
+
+void MoneyManager::Clear() { moneyObjects.clear(); }
+
+}  // namespace game
