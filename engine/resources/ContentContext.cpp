@@ -11,7 +11,9 @@ void ContentContext::SetTemplateRoot(Object* root) {
 
 void ContentContext::SetSceneRoots(std::vector<Object*> roots) {
     templateRoot_ = nullptr;
-    sceneRoots_ = std::move(roots);
+    sceneRoots_.clear();
+    // Root names do not change while the file is read, so the map's views stay valid.
+    for (Object* root : roots) sceneRoots_.emplace(root->Name(), root);
 }
 
 Object* ContentContext::FindObject(std::string_view path, std::string& error) const {
@@ -22,11 +24,8 @@ Object* ContentContext::FindObject(std::string_view path, std::string& error) co
     } else {
         const auto slash = path.find('/');
         const std::string_view top = path.substr(0, slash);
-        for (Object* root : sceneRoots_) {
-            if (root->Name() != top) continue;
-            found = slash == std::string_view::npos ? root : root->FindPath(path.substr(slash + 1));
-            break;
-        }
+        if (auto it = sceneRoots_.find(top); it != sceneRoots_.end())
+            found = slash == std::string_view::npos ? it->second : it->second->FindPath(path.substr(slash + 1));
     }
     if (!found) error = "no object at '" + std::string(path) + "' in this file";
     return found;

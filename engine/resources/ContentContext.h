@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -30,7 +31,7 @@ public:
 private:
     std::string file_;
     Object* templateRoot_ = nullptr;
-    std::vector<Object*> sceneRoots_;
+    std::unordered_map<std::string_view, Object*> sceneRoots_;  // by name, the first of each
     std::vector<std::string> errors_;
 };
 

@@ -76,8 +76,12 @@ bool Template::Check(ContentContext& ctx) {
         prototypeWorld_.reset();
         return false;
     }
+    if (isScene_) {
+        prototypeWorld_.reset();  // a scene's copy was only a check
+        return true;
+    }
     for (auto& r : made) r.object->SetActive(r.active);  // under the inactive holder: no hook runs
-    prototype_ = made.empty() ? nullptr : made.front().object;
+    prototype_ = made.front().object;
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
     const std::vector<TemplateNode>& Roots() const { return roots_; }
 
     // The template's root as built by the check, to read its content (components, sizes). It lives
-    // outside every scene and never runs a hook.
+    // outside every scene and never runs a hook. None for a scene.
     Object* Prototype() const { return prototype_; }
 
     // A copy in the current engine's world, under parent (none: a root); the template's own position,

@@ -1,5 +1,7 @@
 #include "game/ads/AdsInfoSetting.h"
 
+#include "engine/resources/ContentKinds.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -46,3 +48,7 @@ std::shared_ptr<game::Vorn::AdsInfoSetting> ResourceLoader<game::Vorn::AdsInfoSe
 }
 
 }  // namespace engine
+
+namespace game::Vorn {
+ENGINE_REGISTER_CONTENT_FOLDER(AdsInfoSetting, "Vorn");
+}  // namespace game::Vorn
