@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/IndexByName.h"
+#include "engine/resources/ContentKinds.h"
 #include "engine/resources/JsonFile.h"
 
 namespace engine {
+
+ENGINE_REGISTER_CONTENT_FOLDER(AnimatorController, "Animations");
 namespace {
 
 using Json = nlohmann::json;

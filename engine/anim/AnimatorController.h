@@ -44,7 +44,7 @@ struct AnimatorController {
 template <>
 struct ResourceLoader<AnimatorController> {
     static constexpr const char* kKind = "animator controller";
-    static constexpr std::array<const char*, 1> kExtensions{".controller.json"};
+    static constexpr std::array<const char*, 1> kExtensions{".json"};
     static std::shared_ptr<AnimatorController> Load(const std::filesystem::path& file, std::string& error);
 };
 

@@ -5,7 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/resources/ContentKinds.h"
+
 namespace engine {
+
+ENGINE_REGISTER_CONTENT_FOLDER(AudioClip, "Audios");
 namespace {
 
 constexpr std::uint16_t kPcm = 1;

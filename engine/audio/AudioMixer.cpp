@@ -7,9 +7,12 @@
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/IndexByName.h"
+#include "engine/resources/ContentKinds.h"
 #include "engine/resources/JsonFile.h"
 
 namespace engine {
+
+ENGINE_REGISTER_CONTENT_FOLDER(AudioMixer, "Audios/Mixers");
 namespace {
 
 using Json = nlohmann::json;

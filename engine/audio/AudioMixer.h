@@ -64,7 +64,7 @@ struct AudioMixer : std::enable_shared_from_this<AudioMixer> {
 template <>
 struct ResourceLoader<AudioMixer> {
     static constexpr const char* kKind = "audio mixer";
-    static constexpr std::array<const char*, 1> kExtensions{".mixer.json"};
+    static constexpr std::array<const char*, 1> kExtensions{".json"};
     static std::shared_ptr<AudioMixer> Load(const std::filesystem::path& file, std::string& error);
 };
 

@@ -30,10 +30,10 @@ class AnimatorTest : public testing::ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
-        Write("Anim/person.controller.json", kPerson);
-        Write("Anim/lame.controller.json", kPerson);
+        Write("Animations/person.json", kPerson);
+        Write("Animations/lame.json", kPerson);
     }
-    Animator* MakeAnimator(const char* path = "Anim/person") {
+    Animator* MakeAnimator(const char* path = "Animations/person") {
         auto* a = Make("model")->AddComponent<Animator>();
         a->SetController(Resources::Load<AnimatorController>(path));
         return a;
@@ -125,9 +125,9 @@ TEST_F(AnimatorTest, DisabledAnimatorStandsStillAndKeepsItsParameters) {
 }
 
 TEST_F(AnimatorTest, ControllersCompareByIdentityAndANewOneStartsOver) {
-    Animator* a = MakeAnimator("Anim/person");
-    Animator* b = MakeAnimator("Anim/person");
-    Animator* lame = MakeAnimator("Anim/lame");
+    Animator* a = MakeAnimator("Animations/person");
+    Animator* b = MakeAnimator("Animations/person");
+    Animator* lame = MakeAnimator("Animations/lame");
     EXPECT_EQ(a->Controller(), b->Controller());
     EXPECT_NE(a->Controller(), lame->Controller());  // same content, another controller
     a->SetFloat("speed", 1.0f);
@@ -154,8 +154,8 @@ TEST_F(AnimatorTest, BrokenControllerFileNamesTheFaultAndLoadsNothing) {
     };
     int n = 0;
     for (const Case& c : cases) {
-        const std::string path = "Anim/broken" + std::to_string(n++);
-        Write(path + ".controller.json", c.content);
+        const std::string path = "Animations/broken" + std::to_string(n++);
+        Write(path + ".json", c.content);
         ClearLog();
         EXPECT_EQ(Resources::Load<AnimatorController>(path), nullptr) << c.content;
         EXPECT_TRUE(LogContains(c.fault, LogKind::Error)) << c.content;
@@ -165,12 +165,12 @@ TEST_F(AnimatorTest, BrokenControllerFileNamesTheFaultAndLoadsNothing) {
 
 TEST_F(AnimatorTest, ContentGivesTheControllerByPathAndThePlaybackSpeed) {
     Write("Prefabs/Tourist.json", R"({"name": "Tourist", "components": [
-        {"type": "Animator", "controller": "Anim/person", "speed": 2}]})");
+        {"type": "Animator", "controller": "Animations/person", "speed": 2}]})");
     auto tourist = Resources::Load<Template>("Prefabs/Tourist");
     ASSERT_NE(tourist, nullptr);
     auto* a = tourist->Instantiate()->GetComponent<Animator>();
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Controller(), Resources::Load<AnimatorController>("Anim/person"));
+    EXPECT_EQ(a->Controller(), Resources::Load<AnimatorController>("Animations/person"));
     EXPECT_FLOAT_EQ(a->Speed(), 2.0f);
     EXPECT_EQ(a->CurrentState(), "Idle");
     EXPECT_FLOAT_EQ(a->GetFloat("speed"), 0.5f);

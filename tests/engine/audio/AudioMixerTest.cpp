@@ -36,8 +36,8 @@ class AudioMixerTest : public testing::ContentFixture {
 protected:
     void SetUp() override {
         ContentFixture::SetUp();
-        Write("Audios/Mixer.mixer.json", kMixer);
-        mixer = Resources::Load<AudioMixer>("Audios/Mixer");
+        Write("Audios/Mixers/Test.json", kMixer);
+        mixer = Resources::Load<AudioMixer>("Audios/Mixers/Test");
         ASSERT_NE(mixer, nullptr);
         normal = mixer->FindSnapshot("Normal");
         building = mixer->FindSnapshot("Building");
@@ -147,8 +147,8 @@ TEST_F(AudioMixerTest, BrokenMixerFileNamesTheFaultAndLoadsNothing) {
     };
     int n = 0;
     for (auto& [content, fault] : cases) {
-        const std::string path = "Audios/broken" + std::to_string(n++);
-        Write(path + ".mixer.json", content);
+        const std::string path = "Audios/Mixers/broken" + std::to_string(n++);
+        Write(path + ".json", content);
         ClearLog();
         EXPECT_EQ(Resources::Load<AudioMixer>(path), nullptr) << content;
         EXPECT_TRUE(LogContains(fault, LogKind::Error)) << content;
@@ -161,8 +161,8 @@ TEST_F(AudioMixerTest, BrokenMixerFileNamesTheFaultAndLoadsNothing) {
 TEST_F(AudioMixerTest, ContentNamesMixerPartsAsMixerPathColonName) {
     Write("Audios/AudioClip/music.wav", testing::WavBytes(1000, 1, 16, 100));
     Write("Prefabs/Park.json", R"({"name": "Park", "components": [
-        {"type": "AudioSource", "clip": "Audios/AudioClip/music", "volume": 0.7, "loop": true, "output": "Audios/Mixer:Music"},
-        {"type": "SnapshotUser", "indoor": "Audios/Mixer:Building"}]})");
+        {"type": "AudioSource", "clip": "Audios/AudioClip/music", "volume": 0.7, "loop": true, "output": "Audios/Mixers/Test:Music"},
+        {"type": "SnapshotUser", "indoor": "Audios/Mixers/Test:Building"}]})");
     auto park = Resources::Load<Template>("Prefabs/Park");
     ASSERT_NE(park, nullptr);
     Object* o = park->Instantiate();
@@ -174,7 +174,7 @@ TEST_F(AudioMixerTest, ContentNamesMixerPartsAsMixerPathColonName) {
     EXPECT_EQ(music->output.Name(), "Music");
     EXPECT_EQ(o->GetComponent<SnapshotUser>()->indoor.Name(), "Building");
 
-    Write("Prefabs/Bad.json", R"({"name": "Bad", "components": [{"type": "SnapshotUser", "indoor": "Audios/Mixer:Indoor"}]})");
+    Write("Prefabs/Bad.json", R"({"name": "Bad", "components": [{"type": "SnapshotUser", "indoor": "Audios/Mixers/Test:Indoor"}]})");
     EXPECT_EQ(Resources::Load<Template>("Prefabs/Bad"), nullptr);
     EXPECT_TRUE(ErrorNames({"Prefabs/Bad", "SnapshotUser.indoor", "has no snapshot 'Indoor'"}));
     Write("Prefabs/Bad2.json", R"({"name": "Bad2", "components": [{"type": "AudioSource", "output": "Music"}]})");
