@@ -6,6 +6,7 @@
 #include "app/frontend/Frontend.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "game/core/GameBoot.h"
 #include "game/core/GameName.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     config.dataDir = dataDir;
     config.seed = seed;
     engine::Engine engine(config);
+    game::GameBoot::Start();
     if (headless) return RunHeadless(engine, seconds);
     return engine::Frontend(window).Run(engine);
 }

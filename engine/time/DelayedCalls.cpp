@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/Component.h"
+#include "engine/time/TakeSlot.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 std::uint32_t DelayedCalls::Allocate() {
-    std::uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(entries_.size());
-        entries_.emplace_back();
-    }
+    const std::uint32_t slot = TakeSlot(entries_, free_);
     Entry& e = entries_[slot];
     ++e.generation;
     e.live = true;

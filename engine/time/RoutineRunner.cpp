@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/time/TakeSlot.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -38,14 +39,7 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const { return Find(handle) 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     CoHandle coroutine = routine.Release();
     if (!coroutine) return {};
-    std::uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
+    const std::uint32_t slot = TakeSlot(slots_, free_);
     Slot& s = slots_[slot];
     s.coroutine = coroutine;
     s.owner = &owner;
