@@ -31,7 +31,7 @@ public:
     void LoadInterstitial(std::string adUnitId, FullScreenAdLoaded onLoaded);
     void LoadRewarded(std::string adUnitId, RewardedAdLoaded onLoaded);
     void LoadAppOpen(std::string adUnitId, FullScreenAdLoaded onLoaded);
-    // Made hidden-until-loaded; LoadAd starts its load.
+    // Shows once loaded, until hidden; LoadAd starts its load.
     std::shared_ptr<BannerView> CreateBanner(std::string adUnitId, AdSize size, AdPosition position);
     // The network's debugging page; the completion carries an error where there is none.
     void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed);

@@ -131,18 +131,26 @@ void LocalAnalytics::Tick(double /*unscaledNow*/) {
 }
 
 void LocalAnalytics::Flush() {
-    std::lock_guard lock(mutex_);
-    if (unwritten_.empty()) return;
-    std::string error;
-    if (!files_.Append(path_, unwritten_, error)) {
-        // Kept for the next flush; said once, not every frame of a full disk.
-        if (!writeFailing_) Log::Error("cannot write the analytics events to '{}': {}", path_, error);
-        writeFailing_ = true;
-        return;
+    // The disk is written outside the lock, so a worker sending meanwhile never waits for it.
+    std::string lines;
+    {
+        std::lock_guard lock(mutex_);
+        if (unwritten_.empty()) return;
+        lines.swap(unwritten_);
     }
-    if (writeFailing_) Log::Info("the analytics events reach '{}' again", path_);
-    writeFailing_ = false;
-    unwritten_.clear();
+    std::string error;
+    const bool written = files_.Append(path_, lines, error);
+    bool wasFailing;
+    {
+        std::lock_guard lock(mutex_);
+        wasFailing = writeFailing_;
+        writeFailing_ = !written;
+        // Kept, ahead of what arrived meanwhile, for the next flush.
+        if (!written) unwritten_.insert(0, lines);
+    }
+    // Said once, not every frame of a full disk.
+    if (!written && !wasFailing) Log::Error("cannot write the analytics events to '{}': {}", path_, error);
+    if (written && wasFailing) Log::Info("the analytics events reach '{}' again", path_);
 }
 
 void LocalAnalytics::OnPause(bool paused) {

@@ -8,8 +8,8 @@
 namespace engine {
 
 // The way in from other threads: callbacks posted from any thread run on the main thread, in the
-// order they were posted, at the start of the next frame (right after input). A callback posted while
-// the queue runs waits for the next frame. Take the queue on the main thread (Get) and hand the
+// order they were posted, at the start of the next frame (the Input stage, before every per-frame
+// hook). A callback posted while the queue runs waits for the next frame. Take the queue on the main thread (Get) and hand the
 // reference to the thread that posts; it lives as long as the engine.
 class MainThreadQueue : public Subsystem {
 public:

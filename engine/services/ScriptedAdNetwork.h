@@ -11,6 +11,8 @@ namespace engine {
 // The ad network of tests: every answer comes from a script. Each format has a queue of load
 // outcomes (fill with a response text and a show script, error, nothing; a latency; a fill that can
 // never show); a load with an empty queue gets the format's fallback, a "No fill." error unless set.
+// A banner's fill plays the Paid and Clicked steps of its script after the load (Fill's default
+// script pays and clicks once; pass an empty one for a quiet banner).
 // Events arrive on the main thread by default; SetEventThread(AdEventThread::Worker) moves them to
 // the network's worker thread. Install it with Services::Install.
 class ScriptedAdNetwork : public AdNetwork {
