@@ -11,12 +11,12 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec2 aLocal;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec2 aCut;
+layout(location = 4) in vec4 aCut;
 uniform mat4 uTransform;
 out vec2 vUv;
 out vec2 vLocal;
 out vec4 vColor;
-out vec2 vCut;
+out vec4 vCut;
 void main() {
     gl_Position = uTransform * vec4(aPosition, 1.0);
     vUv = aUv;
@@ -30,7 +30,7 @@ const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec2 vLocal;
 in vec4 vColor;
-in vec2 vCut;
+in vec4 vCut;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
@@ -38,7 +38,12 @@ void main() {
         vec2 p = vLocal - 0.5;
         float angle = degrees(atan(-p.x, -p.y));
         if (angle < 0.0) angle += 360.0;
-        if (vCut.x < 1.5 ? angle < vCut.y : angle > vCut.y * 360.0) discard;
+        if (vCut.x < 1.5) {
+            if (angle < vCut.y) discard;
+        } else {
+            float swept = mod(vCut.w * (angle - vCut.z) + 360.0, 360.0);
+            if (swept > vCut.y * 360.0) discard;
+        }
     }
     vec4 c = texture(uTexture, vUv) * vColor;
     if (c.a <= 0.002) discard;
@@ -63,7 +68,7 @@ QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
         int size;
         std::size_t offset;
     } attributes[] = {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {2, offsetof(Vertex, local)},
-                      {4, offsetof(Vertex, color)},    {2, offsetof(Vertex, cut)}};
+                      {4, offsetof(Vertex, color)},    {4, offsetof(Vertex, cut)}};
     for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, attributes[i].size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -87,13 +92,13 @@ void QuadBatch::Begin(const glm::mat4& transform) {
 }
 
 void QuadBatch::Add(unsigned texture, const glm::vec3 (&corners)[4], glm::vec2 uv0, glm::vec2 uv1,
-                    const Color& color, QuadCut cut, float amount) {
+                    const Color& color, const QuadCutShape& cut) {
     if (texture != texture_) {
         Flush();
         texture_ = texture;
     }
     const glm::vec4 c = color.ToVec4();
-    const glm::vec2 k(static_cast<float>(cut), amount);
+    const glm::vec4 k(static_cast<float>(cut.kind), cut.amount, cut.start, cut.clockwise ? 1.0f : -1.0f);
     vertices_.push_back({corners[0], uv0, {0, 0}, c, k});
     vertices_.push_back({corners[1], {uv1.x, uv0.y}, {1, 0}, c, k});
     vertices_.push_back({corners[2], uv1, {1, 1}, c, k});

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kWorldTextPixels = 64;  // raster height of world text; it is scaled to its world size
 
-Color Tint(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 // A rectangle of half sizes (hx, hy) centred on the object, in its XY plane.
 void Corners(const glm::mat4& m, float hx, float hy, glm::vec3 (&out)[4]) {
     out[0] = glm::vec3(m * glm::vec4(-hx, -hy, 0, 1));
@@ -35,8 +33,8 @@ void DrawSprite(const SpriteRenderer& s, QuadBatch& quads, TextureCache& texture
     const bool arc = material && material->HasFloat("_Arc2");
     // Sprite rows run from the top, so the bottom of the quad reads v = 1.
     quads.Add(textures.Get(picture), corners, glm::vec2(0, 1) + offset, glm::vec2(1, 0) + offset,
-              Tint(s.color, s.DrawColor()), arc ? QuadCut::ArcEmpty : QuadCut::None,
-              arc ? material->GetFloat("_Arc2") : 0.0f);
+              s.color * s.DrawColor(),
+              arc ? QuadCutShape{QuadCut::ArcEmpty, material->GetFloat("_Arc2")} : QuadCutShape{});
 }
 
 void DrawLine(const LineRenderer& line, const glm::vec3& eye, QuadBatch& quads, unsigned white) {

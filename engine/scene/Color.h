@@ -17,6 +17,8 @@ struct Color {
     static Color Lerp(const Color& x, const Color& y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
+    // Channel by channel: a tint applied to a colour.
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     bool operator==(const Color&) const = default;
 };
 
