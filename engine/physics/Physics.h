@@ -1,0 +1,116 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collision.h"
+#include "engine/scene/Handle.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btConstraintSolver;
+class btConvexShape;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btTypedConstraint;
+
+namespace engine {
+
+class CharacterJoint;
+class Collider;
+class Rigidbody;
+
+// The physics world, stepped at every fixed step: it reads the poses of moved objects, steps Bullet,
+// writes back dynamic bodies and then calls trigger and collision hooks on both objects' components.
+// Colliders, bodies and joints register themselves while enabled and active.
+class Physics : public Subsystem {
+public:
+    explicit Physics(Engine& engine);
+    ~Physics() override;
+
+    // The current engine's physics world, made on first use.
+    static Physics& Get();
+
+    void Run(Stage stage) override;
+    void Step(float seconds);
+
+    const glm::vec3& Gravity() const { return gravity_; }
+    void SetGravity(const glm::vec3& gravity);
+    int BodyCount() const { return liveCount_; }
+
+    struct SweepHit {
+        float fraction = 1.0f;
+        glm::vec3 normal{0.0f};
+    };
+    // The first solid collider a convex shape (or, without one, a ray) meets on the way from one
+    // point to another, skipping triggers and colliders on `ignore` or below it.
+    bool Sweep(const btConvexShape* shape, const glm::vec3& from, const glm::vec3& to, const Object& ignore,
+               SweepHit& hit) const;
+
+    // --- for the components ---
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Add(CharacterJoint& joint);
+    void Remove(CharacterJoint& joint);
+    // Applies a changed trigger flag or body setting in place.
+    void Refresh(Collider& collider);
+    void Refresh(Rigidbody& body);
+    // The Bullet body of a rigid body in the world, or null.
+    btRigidBody* BodyOf(const Rigidbody& body) const;
+
+private:
+    enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
+    struct Entry;
+    struct Pair;
+    struct Event;
+    struct JointEntry;
+
+    int NewEntry();
+    void FreeEntry(int id);
+    void Insert(Entry& e);
+    void Withdraw(Entry& e);
+    void AddBodyOnly(Rigidbody& body);
+    void Reattach(Object& root);
+    void ConfigureBody(Entry& e);
+    void KeepVelocity(const Entry& e, Rigidbody& body) const;
+    void Wake(Entry& e);
+    void Sleep();
+    void SyncPoses();
+    void WriteBackDynamic();
+    void LinkJoints();
+    void DropJointsOf(int entryId);
+    void GatherPairs();
+    void MakeEvents();
+    void Dispatch();
+    void Deliver(const Event& ev, bool fromA);
+    bool Alive(int id, std::uint32_t generation) const;
+
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::unique_ptr<btCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btCollisionShape> emptyShape_;
+
+    std::vector<Entry> entries_;
+    std::vector<int> freeIds_;
+    std::vector<int> awake_;
+    int liveCount_ = 0;
+    std::vector<JointEntry> joints_;
+    std::vector<Pair> previous_;
+    std::vector<Pair> current_;
+    std::vector<Event> events_;
+    std::array<ContactPoint, 4> flipped_{};
+};
+
+}  // namespace engine
