@@ -1,12 +1,17 @@
 // The engine runtime's costs: a frame of a busy scene, object churn, and many pending delayed calls.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsStore.h"
 
 namespace {
 
@@ -103,6 +108,28 @@ void Schedule10000ThenCancelByName(benchmark::State& state) {
     }
 }
 BENCHMARK(Schedule10000ThenCancelByName)->Unit(benchmark::kMillisecond);
+
+// A frame in which the player's record changes: what the main thread pays (the disk write itself
+// runs on the store's writer thread).
+void FrameThatChangesThePreferences(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    const auto dir = std::filesystem::temp_directory_path() / ("parkline-bench-prefs-" + std::to_string(::getpid()));
+    {
+        engine::EngineConfig config;
+        config.dataDir = dir.string();
+        engine::Engine engine(config);
+        std::string record(1500, 'x');
+        int money = 0;
+        for (auto _ : state) {
+            record.replace(0, 8, std::to_string(10000000 + ++money));
+            engine::Prefs::SetString("user.dat", record);
+            engine.Frame(kFrame);
+        }
+        state.counters["disk_writes"] = engine.Service<engine::PrefsStore>().DiskWrites();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(FrameThatChangesThePreferences)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -29,7 +29,7 @@ bool IsInt(const Json& v) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(Engine& engine) : files_(engine.Files()) {
+PrefsStore::PrefsStore(Engine& engine) : files_(engine.Files()), writer_(engine.Files()) {
     if (!engine.Config().dataDir.empty())
         path_ = (std::filesystem::path(engine.Config().dataDir) / kFileName).string();
     engine.RunAt(Stage::EndOfFrame, this);
@@ -128,10 +128,26 @@ void PrefsStore::DeleteAll() {
 }
 
 void PrefsStore::Flush() {
-    if (changed_ || unsaved_) Write();
+    WaitForDisk();
+    if (!changed_ && !unsaved_) return;
+    Write();
+    WaitForDisk();
+}
+
+void PrefsStore::WaitForDisk() {
+    if (path_.empty()) return;
+    if (!writer_.WaitIdle(std::chrono::seconds(10)))
+        Log::Error("saving preferences to '{}' takes more than 10 s; going on without waiting", path_);
+    Collect();
+}
+
+int PrefsStore::DiskWrites() {
+    WaitForDisk();
+    return diskWrites_;
 }
 
 void PrefsStore::Run(Stage) {
+    Collect();
     if (changed_) Write();
 }
 
@@ -154,23 +170,22 @@ void PrefsStore::Write() {
             root[kString][key] = std::get<std::string>(value);
     }
     // Invalid UTF-8 in a string is written replaced rather than failing the whole save.
-    const std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    writer_.Submit(path_, root.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
 
-    // Readers only ever see the old file or the new one: a crash before the rename leaves the old whole.
-    const std::string temporary = path_ + ".tmp";
-    std::string error;
-    const bool ok = files_.Write(temporary, text, error) && files_.Rename(temporary, path_, error);
-    if (!ok) {
-        unsaved_ = true;
-        if (failedWrites_++ == 0)
-            Log::Error("cannot save preferences to '{}': {}; the game goes on and tries again with the next change",
-                       path_, error);
-        return;
+void PrefsStore::Collect() {
+    AtomicFileWriter::Outcome outcome = writer_.TakeOutcome();
+    diskWrites_ += outcome.written;
+    if (outcome.failed > 0 && failedWrites_ == 0)
+        Log::Error("cannot save preferences to '{}': {}; the game goes on and tries again with the next change",
+                   path_, outcome.error);
+    failedWrites_ += outcome.failed;
+    if (outcome.written == 0 && outcome.failed == 0) return;
+    unsaved_ = outcome.lastFailed;
+    if (!unsaved_ && failedWrites_ > 0) {
+        Log::Info("preferences saved again after {} failed writes", failedWrites_);
+        failedWrites_ = 0;
     }
-    if (failedWrites_ > 0) Log::Info("preferences saved again after {} failed writes", failedWrites_);
-    failedWrites_ = 0;
-    unsaved_ = false;
-    ++diskWrites_;
 }
 
 }  // namespace engine

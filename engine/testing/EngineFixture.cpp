@@ -36,7 +36,11 @@ void EngineFixture::Restart() {
 }
 
 void EngineFixture::Step(int frames, double frameSeconds) {
-    for (int i = 0; i < frames; ++i) engine_->Frame(frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        engine_->Frame(frameSeconds);
+        // The store writes on a thread of its own; a test sees each frame's write finished.
+        if (auto* store = engine_->FindService<PrefsStore>()) store->WaitForDisk();
+    }
 }
 
 void EngineFixture::RunFor(double seconds, double frameSeconds) {

@@ -31,6 +31,7 @@ protected:
     // simulated crash the old engine writes nothing more, and the new one finds a working disk.
     void Restart();
 
+    // Each frame returns once the store's write of that frame (if any) has finished.
     void Step(int frames = 1, double frameSeconds = kFrame);
     void RunFor(double seconds, double frameSeconds = kFrame);
 

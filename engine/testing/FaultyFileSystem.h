@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "engine/storage/DiskFileSystem.h"
@@ -8,14 +9,15 @@ namespace engine::testing {
 // The real disk, with faults a test can switch on: failing writes or renames (a full disk, a read-only
 // directory: running as root, permissions stop nothing), and a crash between writing a file and
 // renaming it, after which every operation fails as if the process had died.
+// Safe to use from the store's writer thread while a test flips the switches.
 class FaultyFileSystem : public DiskFileSystem {
 public:
-    bool failWrites = false;
-    bool failRenames = false;
-    bool crashBeforeRename = false;
+    std::atomic<bool> failWrites = false;
+    std::atomic<bool> failRenames = false;
+    std::atomic<bool> crashBeforeRename = false;
 
-    int writes = 0;   // successful Write and Append calls
-    int renames = 0;  // successful Rename calls
+    std::atomic<int> writes = 0;   // successful Write and Append calls
+    std::atomic<int> renames = 0;  // successful Rename calls
 
     // The next launch after a crash: the disk works again; the other switches stay as they are.
     void Relaunch();
@@ -31,7 +33,7 @@ public:
 private:
     bool Dead(std::string& error) const;
     bool WriteRefused(std::string& error) const;
-    bool crashed_ = false;
+    std::atomic<bool> crashed_ = false;
 };
 
 }  // namespace engine::testing

@@ -106,6 +106,7 @@ TEST_F(PrefsStoreTest, CrashBetweenTemporaryFileAndRenameLeavesOldFileWhole) {
     files().crashBeforeRename = true;
     Prefs::SetString("user.dat", "new");
     Step();
+    store().WaitForDisk();
     ASSERT_TRUE(files().Crashed());
     EXPECT_EQ(ReadText(StoreFile()), before);
 
@@ -170,6 +171,7 @@ TEST_F(PrefsStoreTest, FailedWriteIsLoggedOnceAndRetriedWithTheNextChange) {
     for (int money = 2; money <= 4; ++money) {
         Prefs::SetInt("money", money);
         Step();
+        store().WaitForDisk();
     }
     EXPECT_EQ(CountLogged(LogKind::Error), 1);  // a full disk does not flood the log
     EXPECT_TRUE(LogContains("cannot save preferences", LogKind::Error));
@@ -191,6 +193,8 @@ TEST_F(PrefsStoreTest, FailedWriteIsRetriedAtQuit) {
     files().failRenames = true;
     Prefs::SetInt("money", 9);
     Step();
+    store().WaitForDisk();
+    ASSERT_TRUE(LogContains("cannot save preferences", LogKind::Error));
     files().failRenames = false;
     engine().Shutdown();
     Restart();
