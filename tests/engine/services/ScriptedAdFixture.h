@@ -1,25 +1,14 @@
 #pragma once
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/services/ScriptedAdNetwork.h"
-#include "engine/services/Services.h"
-#include "engine/testing/EngineFixture.h"
+#include "engine/testing/ScriptedAdsFixture.h"
 
 namespace engine::testing {
 
-// An engine with the scripted ad network installed, and a journal of the events the test heard.
-class ScriptedAdFixture : public EngineFixture {
+// The scripted ad network, and a journal of the events of the ads a test listens to.
+class ScriptedAdFixture : public ScriptedAdsFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ads = &Services::Install(std::make_shared<ScriptedAdNetwork>());
-    }
-
-    // Notes every event of a full-screen ad in the journal.
     void Listen(FullScreenAd& ad) {
         ad.OnAdFullScreenContentOpened().Add([this] { Note("opened"); });
         ad.OnAdImpressionRecorded().Add([this] { Note("impression"); });
@@ -31,18 +20,6 @@ protected:
 
     void Note(std::string what) { journal.push_back(std::move(what)); }
 
-    // Steps frames until the condition holds, for at most two seconds of wall time (worker tests).
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            ads->WaitForWorker(std::chrono::milliseconds(50));
-        }
-        return true;
-    }
-
-    ScriptedAdNetwork* ads = nullptr;
     std::vector<std::string> journal;
 };
 

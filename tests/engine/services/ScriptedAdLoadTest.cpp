@@ -124,6 +124,22 @@ TEST_F(ScriptedAdLoad, AScriptedFailureToOpenIsReported) {
     EXPECT_EQ(journal, std::vector<std::string>{"failed Ad was reused."});
 }
 
+TEST_F(ScriptedAdLoad, AHandlerOnTheWorkerMayStartTheNextLoad) {
+    // The game reloads an interstitial from its closed handler, wherever the network calls it.
+    ads->SetEventThread(AdEventThread::Worker);
+    ads->Script(AdFormat::Interstitial, AdLoadOutcome::Fill("first"));
+    ads->Script(AdFormat::Interstitial, AdLoadOutcome::Fill("second"));
+    std::shared_ptr<FullScreenAd> first;
+    std::shared_ptr<FullScreenAd> second;
+    Services::Ads().LoadInterstitial("i", [&](auto ad, auto) { first = ad; });
+    ASSERT_TRUE(StepUntil([&] { return first != nullptr; }));
+    AdNetwork& network = Services::Ads();
+    first->OnAdFullScreenContentClosed().Add([&] { network.LoadInterstitial("i", [&](auto ad, auto) { second = ad; }); });
+    first->Show();
+    ASSERT_TRUE(StepUntil([&] { return second != nullptr; }));
+    EXPECT_EQ(second->GetResponseInfo().ToString(), "second");
+}
+
 TEST_F(ScriptedAdLoad, InitialisationReportsEachAdapterAfterItsLatency) {
     InitializationStatus status;
     status.adapters["first"] = {AdapterState::Ready, "ok"};
