@@ -77,7 +77,7 @@ TEST(UiRegistration, EveryUiComponentDeclaresItsContentFields) {
                                                          "fillOrigin", "fillClockwise", "fillAmount"}));
     EXPECT_EQ(fields("Text"), (std::vector<std::string>{"color", "raycastTarget", "text", "fontSize", "alignment"}));
     EXPECT_EQ(fields("RawImage"), (std::vector<std::string>{"color", "raycastTarget"}));
-    EXPECT_EQ(fields("Button"), std::vector<std::string>{"interactable"});
+    EXPECT_EQ(fields("Button"), (std::vector<std::string>{"interactable", "targetGraphic", "onClick"}));
 }
 
 }  // namespace
