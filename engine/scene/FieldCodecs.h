@@ -1,8 +1,10 @@
 #pragma once
 // Content readers for the plain field types. References to objects, components and resources have
 // their readers beside the content loader.
+#include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -45,6 +47,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static bool Read(const nlohmann::json& v, T& out, ContentContext&, std::string& error) {
         if (!v.is_number_integer()) {
             error = "expected a whole number, got " + v.dump();
+            return false;
+        }
+        const bool fits = v.is_number_unsigned() ? std::in_range<T>(v.get<std::uint64_t>())
+                                                 : std::in_range<T>(v.get<std::int64_t>());
+        if (!fits) {
+            error = "number out of range: " + v.dump();
             return false;
         }
         out = v.get<T>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -98,16 +99,14 @@ private:
     template <class E>
     static bool ReadEnum(const nlohmann::json& v, E& out, const std::vector<std::pair<std::string, E>>& table,
                          std::string& error) {
-        if (v.is_number_integer()) {
-            out = static_cast<E>(v.get<int>());
-            return true;
-        }
-        if (v.is_string()) {
-            for (auto& [n, e] : table)
-                if (n == v.get<std::string>()) {
-                    out = e;
-                    return true;
-                }
+        // By name, or by the number of one of the named values: nothing outside the table gets in.
+        for (auto& [n, e] : table) {
+            const bool match = v.is_string() ? n == v.get_ref<const std::string&>()
+                                             : v.is_number_integer() && v.get<std::int64_t>() == static_cast<std::int64_t>(e);
+            if (match) {
+                out = e;
+                return true;
+            }
         }
         error = "expected one of";
         for (auto& [n, e] : table) error += " " + n;

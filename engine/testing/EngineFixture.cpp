@@ -3,6 +3,9 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "engine/resources/SceneManager.h"
+#include "engine/resources/Template.h"
+
 namespace engine::testing {
 
 void EngineFixture::SetUp() {
@@ -46,6 +49,13 @@ void EngineFixture::Step(int frames, double frameSeconds) {
 void EngineFixture::RunFor(double seconds, double frameSeconds) {
     const int frames = static_cast<int>(seconds / frameSeconds + 0.5);
     Step(frames, frameSeconds);
+}
+
+bool EngineFixture::LoadScene(std::string_view name) { return SceneManager::LoadScene(name); }
+
+Object* EngineFixture::Spawn(std::string_view templatePath, Object* parent) {
+    auto source = Resources::Load<Template>(templatePath);
+    return source ? source->Instantiate(parent) : nullptr;
 }
 
 bool EngineFixture::LogContains(std::string_view text, LogKind kind) const {

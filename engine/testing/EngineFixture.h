@@ -41,6 +41,10 @@ protected:
     FaultyFileSystem& files() { return *files_; }
     PrefsStore& store() { return engine_->Service<PrefsStore>(); }
     Object* Make(std::string name, Object* parent = nullptr) { return world().CreateObject(std::move(name), parent); }
+    // Content from assets/ (or the folder Resources::SetRoot names): a scene of the build, loaded at
+    // once, and a copy of a template; false or none (with the error logged) when they do not load.
+    bool LoadScene(std::string_view name);
+    Object* Spawn(std::string_view templatePath, Object* parent = nullptr);
 
     const std::vector<LoggedLine>& Logged() const { return logged_; }
     bool LogContains(std::string_view text, LogKind kind) const;

@@ -93,7 +93,7 @@ TEST_F(SceneLoading, AllowedLoadActivatesTheFrameAfterItIsReady) {
 }
 
 TEST_F(SceneLoading, SingleModeKeepsSurvivorsAndDestroysTheRestWithHooksInOrder) {
-    ASSERT_TRUE(SceneManager::LoadScene("Boot"));
+    ASSERT_TRUE(LoadScene("Boot"));
     Object* keeper = Make("Loading (Singleton)");
     auto probe = Component::Make<TestSceneProbe>();
     probe->label = "keeper";

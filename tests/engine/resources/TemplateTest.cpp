@@ -79,7 +79,7 @@ TEST_F(Templates, InstantiateBuildsObjectsWithEveryFieldKindSetBeforeAwake) {
     Write("Prefabs/Bus.json", R"({
       "name": "Bus", "tag": "Player", "layer": 8, "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
       "components": [{"type": "TestMover", "speed": 4.5, "laps": 3, "loop": true, "label": "go",
-                      "offset": [0, 1, 0], "tint": "#ff000080", "stops": [1, 2, 3], "mood": "Angry",
+                      "offset": [0, 1, 0], "tint": "#ff000080", "stops": [1, 2, 3], "mood": 1,
                       "target": "Wheels/Front", "partner": "Wheels/Back", "icon": "UI/icon"}],
       "children": [
         {"name": "Wheels", "children": [
@@ -135,7 +135,7 @@ TEST_F(Templates, TemplatePositionBecomesLocalUnderParentOrWorldPoseIsGiven) {
     Write("Prefabs/Tip.json", R"({"name": "Tip", "position": [0, 1, 0]})");
     Object* parent = Make("Pad");
     parent->SetPosition({10, 0, 0});
-    Object* tip = Load("Prefabs/Tip")->Instantiate(parent);
+    Object* tip = Spawn("Prefabs/Tip", parent);
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->Parent(), parent);
     EXPECT_EQ(tip->LocalPosition(), glm::vec3(0, 1, 0));
@@ -229,6 +229,10 @@ TEST_F(Templates, BrokenContentIsAnErrorNamingFileObjectAndFieldAndLoadsNothing)
          {"Prefabs/Bad.json", "'X'", "'TestMover.speed'", "expected a number"}},
         {"wrong enum", R"({"name": "X", "components": [{"type": "TestMover", "mood": "Sad"}]})",
          {"'TestMover.mood'", "Calm Angry"}},
+        {"enum number outside the names", R"({"name": "X", "components": [{"type": "TestMover", "mood": 7}]})",
+         {"'TestMover.mood'", "got 7"}},
+        {"number out of range", R"({"name": "X", "components": [{"type": "TestMover", "laps": 10000000000}]})",
+         {"'TestMover.laps'", "out of range"}},
         {"wrong object property", R"({"name": "X", "position": [1, 2]})", {"'X'", "'position'"}},
         {"unknown key", R"({"name": "X", "postion": [1, 2, 3]})", {"'X'", "'postion'", "unknown key"}},
         {"missing reference", R"({"name": "X", "components": [{"type": "TestMover", "target": "Nobody"}]})",
