@@ -15,6 +15,8 @@ ENGINE_REGISTER_COMPONENT(CharacterController);
 
 namespace {
 constexpr float kSkin = 0.001f;        // gap kept to what the capsule touches, so the next sweep starts free
+// The capsule hovers this far over the floor, clear of its bounds, so a walk across meets nothing there.
+constexpr float kFloorGap = 0.05f;
 constexpr float kGroundProbe = 0.05f;  // a grounded walker reaches this far down, so it keeps to slopes and steps
 constexpr float kFloorNormal = 0.7f;   // normals steeper than about 45 degrees are walls
 constexpr int kSlides = 4;
@@ -68,10 +70,10 @@ int CharacterController::Move(const glm::vec3& motion) {
     if (motion.y < 0.0f) {
         const float toCap = std::max(0.0f, height_ * 0.5f - radius_);
         const glm::vec3 cap = position - glm::vec3(0.0f, toCap, 0.0f);
-        const float reach = radius_ - motion.y;
+        const float reach = radius_ + kFloorGap - motion.y;
         Physics::SweepHit hit;
         if (physics.Sweep(nullptr, cap, cap - glm::vec3(0.0f, reach, 0.0f), object, hit)) {
-            position.y += std::max(motion.y, radius_ + kSkin - hit.fraction * reach);
+            position.y += std::max(motion.y, radius_ + kFloorGap - hit.fraction * reach);
             if (hit.normal.y > kFloorNormal) flags |= Below;
         } else {
             position.y += motion.y;

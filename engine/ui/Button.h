@@ -1,14 +1,19 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/ClickBinding.h"
 #include "engine/ui/ClickEvent.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 
-// Runs its click listeners when the pointer goes down and up again over it. The press reaches it
+// Runs its click listeners when the pointer goes down and up again over it: first the clicks bound
+// in content ("onClick": [{"target": path, "call": "Type.Method"}], see ClickHandlers), then those
+// added with onClick.AddListener. The press reaches it
 // through the topmost graphic under the pointer (on its object or a child); it takes the click
 // only while active in the hierarchy, enabled and interactable, and a button that is not
 // interactable still blocks what lies under it. Its target graphic (by default the graphic on its
@@ -38,12 +43,14 @@ public:
 
 private:
     friend class UiSystem;
+    void Click();
     void SetPressed(bool pressed);
     void RefreshTint();
 
     bool interactable_ = true;
     bool pressed_ = false;
     Handle<Graphic> targetGraphic_;  // set explicitly; empty means the own object's graphic
+    std::vector<ClickBinding> bindings_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(Image);
 void Image::Reflect(FieldRegistrar<Image>& r) {
     ReflectGraphic(r);
     r.Field("sprite", &Image::sprite_)
-        .Enum("type", &Image::type_, {{"Simple", Type::Simple}, {"Filled", Type::Filled}})
+        .Enum("imageType", &Image::type_, {{"Simple", Type::Simple}, {"Filled", Type::Filled}})
         .Enum("fillMethod", &Image::fillMethod_,
               {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}})
         .Field("fillOrigin", &Image::fillOrigin_)

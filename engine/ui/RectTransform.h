@@ -15,6 +15,8 @@ namespace engine {
 // kept in the object's local position, so moving, scaling or tweening the object moves the element,
 // and a new screen size moves it with its anchors. Reparented keeping its local values, an element
 // keeps its anchored position in the new parent; keeping its world position, it stays where it is.
+// A new element takes its anchored position ((0, 0) unless given) at its first layout, or at once
+// when SetAnchoredPosition is called on it under a canvas.
 //
 // The UI lays out once a frame at Stage::Render and before it routes a press; the computed
 // rectangles are those of the last layout. Screen rectangles are in pixels from the bottom-left.
@@ -53,8 +55,10 @@ private:
     glm::vec2 anchorMax_{0.5f, 0.5f};
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
-    glm::vec2 pendingPosition_{0.0f};  // an anchored position given outside a canvas, or from content
-    bool hasPending_ = false;
+    // The anchored position to apply at the first layout: (0, 0) unless content or code outside a
+    // canvas gave one.
+    glm::vec2 pendingPosition_{0.0f};
+    bool hasPending_ = true;
     bool placed_ = false;
     Handle<Object> placedUnder_;  // the parent at the last layout
     glm::vec2 laidOutAt_{0.0f};   // the local position the last layout left

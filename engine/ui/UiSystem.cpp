@@ -123,7 +123,7 @@ void UiSystem::RoutePointer() {
     if (pressed != under || !pressed->IsClickable()) return;
     lastClicked_ = pressed;
     ++clickCount_;
-    pressed->onClick.Invoke();
+    pressed->Click();
 }
 
 void UiSystem::AddGuiDrawer(Component& owner, std::function<void()> draw) {

@@ -51,11 +51,11 @@ TEST_F(CharacterControllerTest, FallsOntoGroundAndWalksOnIt) {
     walker->speed = {};
     RunFor(1.0);
     EXPECT_TRUE(avatar->GetComponent<CharacterController>()->IsGrounded());
-    EXPECT_NEAR(avatar->Position().y, 1.0f, 0.01f);
+    EXPECT_NEAR(avatar->Position().y, 1.05f, 0.01f);  // hovering by its floor gap
     walker->speed = {4, 0, 0};
     RunFor(1.0);
     EXPECT_NEAR(avatar->Position().x, -2.0f, 0.1f);
-    EXPECT_NEAR(avatar->Position().y, 1.0f, 0.01f);
+    EXPECT_NEAR(avatar->Position().y, 1.05f, 0.01f);
     EXPECT_NEAR(avatar->GetComponent<CharacterController>()->Velocity().x, 4.0f, 0.01f);
 }
 

@@ -73,11 +73,11 @@ TEST(UiRegistration, EveryUiComponentDeclaresItsContentFields) {
     EXPECT_EQ(fields("Canvas"), (std::vector<std::string>{"referenceResolution", "matchWidthOrHeight", "sortingOrder"}));
     EXPECT_EQ(fields("RectTransform"),
               (std::vector<std::string>{"anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition"}));
-    EXPECT_EQ(fields("Image"), (std::vector<std::string>{"color", "raycastTarget", "sprite", "type", "fillMethod",
+    EXPECT_EQ(fields("Image"), (std::vector<std::string>{"color", "raycastTarget", "sprite", "imageType", "fillMethod",
                                                          "fillOrigin", "fillClockwise", "fillAmount"}));
     EXPECT_EQ(fields("Text"), (std::vector<std::string>{"color", "raycastTarget", "text", "fontSize", "alignment"}));
     EXPECT_EQ(fields("RawImage"), (std::vector<std::string>{"color", "raycastTarget"}));
-    EXPECT_EQ(fields("Button"), std::vector<std::string>{"interactable"});
+    EXPECT_EQ(fields("Button"), (std::vector<std::string>{"interactable", "targetGraphic", "onClick"}));
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/scene/LiveStepper.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+// Steps every playing particle effect once a frame, at the animation stage, by the scaled frame time.
+using EffectsSystem = LiveStepper<ParticleSystem>;
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/scene/Reflect.h"
+
+namespace game {
+
+// The scene "Init": routes on to "Main" behind the loading page.
+class InitScene : public engine::Component {
+public:
+    static constexpr const char* mainScene = "Main";
+
+    void Awake() override;
+};
+
+}  // namespace game
