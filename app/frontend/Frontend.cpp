@@ -6,11 +6,13 @@
 #include <SDL2/SDL.h>
 
 #include "app/frontend/AdOverlayView.h"
+#include "app/frontend/AudioOutput.h"
 #include "app/frontend/GlRenderer.h"
 #include "app/frontend/InputFeed.h"
 #include "app/frontend/Screenshot.h"
 #include "app/frontend/Window.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderScene.h"
@@ -74,6 +76,7 @@ int Frontend::Run(Engine& engine) {
         return 1;
     }
     GlRenderer renderer;
+    AudioOutput audio;
     RenderScene& scene = engine.Service<RenderScene>();
     const bool screenshot = !options_.screenshotPath.empty();
     int status = 0;
@@ -92,6 +95,7 @@ int Frontend::Run(Engine& engine) {
         // Screenshots step a fixed frame time so that they show the same frame every run.
         engine.Frame(screenshot || frame == 0 ? 1.0 / kDefaultFrameRate : Seconds(now - last));
         last = now;
+        if (const AudioSystem* sounds = engine.FindService<AudioSystem>()) audio.Update(*sounds);
         const LocalAdNetwork* ads = DesktopAds(engine);
         renderer.Render(scene, engine.FindService<UiSystem>(), ads && ads->Overlay() ? &*ads->Overlay() : nullptr,
                         width, height);

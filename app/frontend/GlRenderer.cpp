@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 
 #include "app/frontend/AdOverlayView.h"
+#include "engine/fx/EffectsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Object.h"
@@ -50,7 +51,10 @@ void GlRenderer::DrawView(const RenderScene& scene, const Camera& camera, bool c
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(viewProjection);
-    world_.Draw(scene, camera.GetObject().Position(), quads_, textures_, texts_);
+    const Object& eye = camera.GetObject();
+    const Engine* engine = Engine::Current();
+    world_.Draw(scene, engine ? engine->FindService<EffectsSystem>() : nullptr, eye.Position(), eye.Right(), eye.Up(),
+                quads_, textures_, texts_);
     glDepthMask(GL_TRUE);
 }
 

@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 
 #include "app/frontend/Frontend.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -231,6 +232,27 @@ TEST_F(ScreenshotTest, UiDrawsFilledImagesTextButtonsAndRenderTexturesOverTheSce
     EXPECT_GT(DarkPixels(Ui(300, 900), Ui(700, 740)), 200) << "the button's text";
     EXPECT_EQ(DarkPixels(Ui(110, 930), Ui(250, 710)), 0) << "no text at the button's edge";
     ExpectNear(At(Ui(300, 400)), {240, 210, 40}, 8, "render texture through the raw image");
+}
+
+TEST_F(ScreenshotTest, PlayingEffectsDrawTheirParticlesAsBillboardsAndStoppedOnesNothing) {
+    auto effect = [this](glm::vec3 at) {
+        Object* o = Make("fx");
+        o->SetLocalPosition(at);
+        auto* fx = o->AddComponent<ParticleSystem>();
+        fx->burst = 20;
+        fx->rate = 0;
+        fx->speed = 0;  // every particle stays where it is born
+        fx->size = 1.5f;
+        fx->lifetime = 100;
+        fx->color = Color::Rgb(40, 200, 60);
+        return fx;
+    };
+    const auto playing = Where({-2, 0, 0}), stopped = Where({2, 0, 0});
+    effect({-2, 0, 0});
+    effect({2, 0, 0})->Stop();
+    Shoot();
+    ExpectNear(At(playing), {40, 200, 60}, 3, "particles of the playing effect");
+    ExpectNear(At(stopped), {20, 40, 60}, 2, "nothing of the stopped one");
 }
 
 TEST_F(ScreenshotTest, AFullScreenAdCoversTheGameWithItsCountdownAndCloseButton) {
