@@ -58,7 +58,7 @@ void DrawPrimitives(benchmark::State& state) {
     auto& scene = engine.Service<engine::RenderScene>();
     for (auto _ : state) {
         engine.Frame(1.0 / 60.0);
-        renderer.Render(scene, kWidth, kHeight);
+        renderer.Render(scene, nullptr, nullptr, kWidth, kHeight);
         glFinish();  // the software renderer works until here
     }
     state.counters["primitives"] = static_cast<double>(state.range(0));
@@ -78,7 +78,7 @@ void WindowToFirstFrame(benchmark::State& state) {
         engine::GlRenderer renderer;
         BuildScene(100);
         engine.Frame(1.0 / 60.0);
-        renderer.Render(engine.Service<engine::RenderScene>(), kWidth, kHeight);
+        renderer.Render(engine.Service<engine::RenderScene>(), nullptr, nullptr, kWidth, kHeight);
         window.Present();
         glFinish();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -5,12 +5,20 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/frontend/AdOverlayView.h"
+#include "app/frontend/AudioOutput.h"
 #include "app/frontend/GlRenderer.h"
+#include "app/frontend/InputFeed.h"
 #include "app/frontend/Screenshot.h"
 #include "app/frontend/Window.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderScene.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -22,12 +30,31 @@ double Seconds(WallClock::duration d) { return std::chrono::duration<double>(d).
 
 }  // namespace
 
-bool Frontend::PollEvents(Engine& engine) {
+LocalAdNetwork* Frontend::DesktopAds(Engine& engine) {
+    // Only once the game has asked for its services: the window does not start them itself.
+    if (!engine.FindService<Services>()) return nullptr;
+    auto* ads = dynamic_cast<LocalAdNetwork*>(&Services::Ads());
+    if (ads) ads->SetPlayerCloses(true);
+    return ads;
+}
+
+bool Frontend::PollEvents(Engine& engine, const Window& window) {
+    InputSystem& input = engine.Service<InputSystem>();
+    LocalAdNetwork* ads = DesktopAds(engine);
+    glm::ivec2 size, drawable;
+    window.Size(size.x, size.y);
+    window.DrawableSize(drawable.x, drawable.y);
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type != SDL_WINDOWEVENT) continue;
+        if (ads && ads->Overlay() && InputFeed::IsPointer(event)) {
+            // A full-screen ad covers the game: presses go to its close button only.
+            const auto press = InputFeed::PressAt(event, size, drawable);
+            if (press && AdOverlayView::CloseButton(drawable.x, drawable.y).Contains(*press)) ads->CloseOverlay();
+            continue;
+        }
+        if (InputFeed::Feed(event, input, size, drawable) || event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: engine.Focus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: engine.Focus(false); break;
@@ -49,6 +76,7 @@ int Frontend::Run(Engine& engine) {
         return 1;
     }
     GlRenderer renderer;
+    AudioOutput audio;
     RenderScene& scene = engine.Service<RenderScene>();
     const bool screenshot = !options_.screenshotPath.empty();
     int status = 0;
@@ -56,7 +84,7 @@ int Frontend::Run(Engine& engine) {
     WallClock::time_point last = WallClock::now();
     WallClock::time_point deadline = last;
     for (int frame = 0; !engine.QuitRequested(); ++frame) {
-        if (!PollEvents(engine)) break;
+        if (!PollEvents(engine, window)) break;
         int width = 0, height = 0;
         window.DrawableSize(width, height);
         scene.screenWidth = width;
@@ -67,7 +95,10 @@ int Frontend::Run(Engine& engine) {
         // Screenshots step a fixed frame time so that they show the same frame every run.
         engine.Frame(screenshot || frame == 0 ? 1.0 / kDefaultFrameRate : Seconds(now - last));
         last = now;
-        renderer.Render(scene, width, height);
+        if (const AudioSystem* sounds = engine.FindService<AudioSystem>()) audio.Update(*sounds);
+        const LocalAdNetwork* ads = DesktopAds(engine);
+        renderer.Render(scene, engine.FindService<UiSystem>(), ads && ads->Overlay() ? &*ads->Overlay() : nullptr,
+                        width, height);
 
         if (screenshot && frame + 1 >= options_.frames) {
             status = Screenshot::WritePng(options_.screenshotPath, width, height, window.ReadPixels(width, height))

@@ -5,6 +5,8 @@
 
 #include <GL/glew.h>
 
+#include "app/frontend/AdOverlayView.h"
+#include "engine/fx/EffectsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Object.h"
@@ -49,11 +51,14 @@ void GlRenderer::DrawView(const RenderScene& scene, const Camera& camera, bool c
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(viewProjection);
-    world_.Draw(scene, camera.GetObject().Position(), quads_, textures_, texts_);
+    const Object& eye = camera.GetObject();
+    const Engine* engine = Engine::Current();
+    world_.Draw(scene, engine ? engine->FindService<EffectsSystem>() : nullptr, eye.Position(), eye.Right(), eye.Up(),
+                quads_, textures_, texts_);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::Render(const RenderScene& scene, int width, int height) {
+void GlRenderer::Render(const RenderScene& scene, const UiSystem* ui, const AdOverlay* ad, int width, int height) {
     screenCameras_.clear();
     for (const Camera* camera : scene.cameras.Items()) {
         if (!camera->targetTexture) {
@@ -71,6 +76,14 @@ void GlRenderer::Render(const RenderScene& scene, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (std::size_t i = 0; i < screenCameras_.size(); ++i) DrawView(scene, *screenCameras_[i], i == 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Colour blends over the scene; alpha keeps the framebuffer opaque, so a read-back PNG is not
+    // washed out where the UI is translucent.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (ui) ui_.Draw(*ui, width, height, quads_, textures_, texts_, targets_);
+    if (ad) AdOverlayView::Draw(*ad, width, height, quads_, texts_, textures_.White());
 
     texts_.EndFrame();
     if (++frame_ % 300 == 0) {

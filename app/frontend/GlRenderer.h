@@ -6,19 +6,22 @@
 #include "app/frontend/RenderTargets.h"
 #include "app/frontend/TextCache.h"
 #include "app/frontend/TextureCache.h"
+#include "app/frontend/UiPass.h"
 #include "app/frontend/WorldPass.h"
 
 namespace engine {
 
 class Camera;
 class RenderScene;
+class UiSystem;
+struct AdOverlay;
 
 // Draws one frame of the scene with the current GL context: cameras with a render texture first, then
-// the screen cameras in depth order. It only reads the scene.
+// the screen cameras in depth order, then the UI (when there is one) and a full-screen ad (when one shows) on top. It only reads the scene.
 class GlRenderer {
 public:
     GlRenderer();
-    void Render(const RenderScene& scene, int width, int height);
+    void Render(const RenderScene& scene, const UiSystem* ui, const AdOverlay* ad, int width, int height);
 
     RenderTargets& Targets() { return targets_; }
 
@@ -31,6 +34,7 @@ private:
     TextCache texts_;
     RenderTargets targets_;
     WorldPass world_;
+    UiPass ui_;
     std::vector<const Camera*> screenCameras_;
     long long frame_ = 0;
 };

@@ -52,7 +52,7 @@ const TextImage& TextCache::Get(const std::string& text, int pixelHeight) {
     if (it == sized.end()) {
         Entry entry;
         if (TTF_Font* font = Font(pixelHeight)) {
-            if (SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
                 if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0)) {
                     SDL_LockSurface(rgba);
                     // Rows may be padded; copy them tight.

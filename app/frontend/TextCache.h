@@ -6,7 +6,7 @@ struct _TTF_Font;
 
 namespace engine {
 
-// A line of text rendered once into a white texture, to be tinted when drawn.
+// Text (lines broken at newlines) rendered once into a white texture, to be tinted when drawn.
 struct TextImage {
     unsigned texture = 0;
     int width = 0;

@@ -36,6 +36,8 @@ Window::Window(const std::string& title, int width, int height) {
         error_ = std::string("cannot start the video system: ") + SDL_GetError();
         return;
     }
+    // Fingers arrive as touch events; SDL must not also pass them off as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -76,6 +78,8 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void Window::Size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
 void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 

@@ -19,6 +19,8 @@ public:
     bool Ok() const { return context_ != nullptr; }
     const std::string& Error() const { return error_; }
 
+    // The window's size in its own units (what mouse positions count in).
+    void Size(int& width, int& height) const;
     // Pixels of the GL drawable (differs from the window size on high-density screens).
     void DrawableSize(int& width, int& height) const;
     void Present();

@@ -1,14 +1,18 @@
 #include "app/frontend/WorldPass.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "app/frontend/QuadBatch.h"
 #include "app/frontend/TextCache.h"
 #include "app/frontend/TextureCache.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/scene/LiveStepper.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -63,9 +67,63 @@ void DrawText(const TextMesh& t, QuadBatch& quads, TextCache& texts) {
     quads.Add(image.texture, corners, {0, 1}, {1, 0}, t.color);
 }
 
+// A fixed direction for particle `i`: effects are drawn from their settings alone, the same each frame.
+glm::vec3 ParticleDirection(std::uint32_t i) {
+    auto hash = [](std::uint32_t x) {
+        x ^= x >> 16;
+        x *= 0x7feb352dU;
+        x ^= x >> 15;
+        x *= 0x846ca68bU;
+        x ^= x >> 16;
+        return static_cast<float>(x) / 4294967295.0f;
+    };
+    const float z = hash(i * 2 + 1) * 2.0f - 1.0f;
+    const float a = hash(i * 2 + 2) * 6.2831853f;
+    const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {r * std::cos(a), std::abs(z) * 0.8f + 0.2f, r * std::sin(a)};  // mostly upwards, as bursts of joy go
+}
+
+constexpr int kMaxParticles = 400;  // per effect
+
+void DrawParticle(const ParticleSystem& fx, const glm::vec3& origin, std::uint32_t index, double age,
+                  const glm::vec3& right, const glm::vec3& up, QuadBatch& quads, unsigned white) {
+    if (age < 0.0 || age >= fx.lifetime) return;
+    const glm::vec3 centre = origin + ParticleDirection(index) * (fx.speed * static_cast<float>(age));
+    const glm::vec3 r = right * (fx.size * 0.5f), u = up * (fx.size * 0.5f);
+    const glm::vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
+    Color c = fx.color;
+    c.a *= 1.0f - static_cast<float>(age / fx.lifetime);
+    quads.Add(white, corners, {0, 0}, {1, 1}, c);
+}
+
+void DrawEffect(const ParticleSystem& fx, const glm::vec3& right, const glm::vec3& up, QuadBatch& quads,
+                unsigned white) {
+    if (!fx.IsPlaying() || fx.lifetime <= 0.0f) return;
+    const glm::vec3 origin = fx.GetObject().Position();
+    const double t = fx.Elapsed();
+    int drawn = 0;
+    // Bursts at the start of each cycle still alive.
+    const bool cycles = fx.loop && fx.duration > 0.0f;
+    for (double start = cycles ? std::floor(t / fx.duration) * fx.duration : 0.0; start >= 0.0 && t - start < fx.lifetime;
+         start -= fx.duration) {
+        for (int b = 0; b < fx.burst && drawn < kMaxParticles; ++b, ++drawn)
+            DrawParticle(fx, origin, static_cast<std::uint32_t>(start * 7919.0) + static_cast<std::uint32_t>(b), t - start,
+                         right, up, quads, white);
+        if (!cycles) break;
+    }
+    // Steady births at k / rate while emitting.
+    if (fx.rate <= 0.0f) return;
+    const double last = cycles ? t : std::min(t, static_cast<double>(fx.duration));
+    for (long long k = std::max(0LL, static_cast<long long>(std::ceil((t - fx.lifetime) * fx.rate)));
+         k / static_cast<double>(fx.rate) <= last && drawn < kMaxParticles; ++k, ++drawn)
+        DrawParticle(fx, origin, static_cast<std::uint32_t>(k) + 100000u, t - k / static_cast<double>(fx.rate), right, up,
+                     quads, white);
+}
+
 }  // namespace
 
-void WorldPass::Draw(const RenderScene& scene, const glm::vec3& eye, QuadBatch& quads, TextureCache& textures,
+void WorldPass::Draw(const RenderScene& scene, const LiveStepper<ParticleSystem>* effects, const glm::vec3& eye,
+                     const glm::vec3& right, const glm::vec3& up, QuadBatch& quads, TextureCache& textures,
                      TextCache& texts) {
     order_.clear();
     for (const SpriteRenderer* s : scene.sprites.Items())
@@ -74,6 +132,9 @@ void WorldPass::Draw(const RenderScene& scene, const glm::vec3& eye, QuadBatch& 
     for (const auto& [distance, s] : order_) DrawSprite(*s, quads, textures);
     for (const LineRenderer* line : scene.lines.Items()) DrawLine(*line, eye, quads, textures.White());
     for (const TextMesh* t : scene.texts.Items()) DrawText(*t, quads, texts);
+    if (effects)
+        for (std::size_t i = 0; i < effects->Live().Size(); ++i)
+            DrawEffect(effects->Live()[i], right, up, quads, textures.White());
     quads.Flush();
 }
 

@@ -26,7 +26,12 @@ void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-int Cell(float v) { return static_cast<int>(std::floor(v / kSeparationCell)); }
+// floor() without the library call: this runs for every agent at every frame.
+int Cell(float v) {
+    const float scaled = v / kSeparationCell;
+    const int truncated = static_cast<int>(scaled);
+    return truncated - (scaled < static_cast<float>(truncated) ? 1 : 0);
+}
 
 int Bucket(int cx, int cz) {
     return static_cast<int>((static_cast<unsigned>(cx) * 73856093u ^ static_cast<unsigned>(cz) * 19349663u) & 255u);

@@ -59,7 +59,7 @@ struct Physics::Entry {
     // Where the collision object goes for this pose of the object.
     btTransform Place(const btTransform& pose) const {
         if (Centred() || center == glm::vec3(0.0f)) return pose;
-        return pose * btTransform(btQuaternion::getIdentity(), ToBt(center * scale));
+        return btTransform(pose.getBasis(), pose(ToBt(center * scale)));
     }
     void Rescale(const glm::vec3& s) {
         scale = s;

@@ -19,6 +19,8 @@ public:
     void Add(T* member, int& slot) { live_.Add(member, slot); }
     void Remove(int& slot) { live_.Remove(slot); }
     std::size_t LiveCount() const { return live_.Size(); }
+    // The live members, for what draws them.
+    const LiveList<T>& Live() const { return live_; }
 
 private:
     LiveList<T> live_;

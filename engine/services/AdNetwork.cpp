@@ -44,7 +44,9 @@ void AdNetwork::LoadAppOpen(std::string adUnitId, FullScreenAdLoaded onLoaded) {
 }
 
 std::shared_ptr<BannerView> AdNetwork::CreateBanner(std::string adUnitId, AdSize size, AdPosition position) {
-    return std::shared_ptr<BannerView>(new BannerView(std::move(adUnitId), size, position, weak_from_this()));
+    std::shared_ptr<BannerView> banner(new BannerView(std::move(adUnitId), size, position, weak_from_this()));
+    BannerCreated(banner);
+    return banner;
 }
 
 void AdNetwork::LoadBanner(const std::shared_ptr<BannerView>& banner) {

@@ -62,6 +62,7 @@ protected:
     virtual std::optional<AdError> InspectorResult() = 0;
     // Shows an ad that can show; by default plays the script its load gave it.
     virtual void Present(const std::shared_ptr<FullScreenAd>& ad);
+    virtual void BannerCreated(const std::shared_ptr<BannerView>& /*banner*/) {}
 
     AdDispatcher& Dispatcher() { return dispatcher_; }
     // Schedules steps, each after its delay from the previous one.

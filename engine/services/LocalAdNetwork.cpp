@@ -51,6 +51,17 @@ void LocalAdNetwork::Present(const std::shared_ptr<FullScreenAd>& ad) {
     Play(ad, {AdStep::Opened(), AdStep::Impression(), AdStep::Paid(kPaidMicros, "USD")});
 }
 
+void LocalAdNetwork::BannerCreated(const std::shared_ptr<BannerView>& banner) {
+    std::erase_if(banners_, [](const auto& b) { return b.expired(); });
+    banners_.push_back(banner);
+}
+
+std::shared_ptr<BannerView> LocalAdNetwork::ShownBanner() const {
+    for (auto it = banners_.rbegin(); it != banners_.rend(); ++it)
+        if (auto banner = it->lock(); banner && banner->IsLoaded() && banner->IsShown()) return banner;
+    return nullptr;
+}
+
 void LocalAdNetwork::Tick(double unscaledNow) {
     if (overlay_ && overlay_->secondsLeft > 0.0f) {
         overlay_->secondsLeft = static_cast<float>(std::max(0.0, endsAt_ - unscaledNow));

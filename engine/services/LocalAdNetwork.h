@@ -2,6 +2,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/services/AdNetwork.h"
 
@@ -36,6 +37,8 @@ public:
     // The frontend's side: what is on screen, and the close button.
     const std::optional<AdOverlay>& Overlay() const { return overlay_; }
     void CloseOverlay();
+    // The banner to draw: the newest one that is loaded and shown, if any.
+    std::shared_ptr<BannerView> ShownBanner() const;
     // A window sets this: the player closes ads; otherwise they close themselves.
     void SetPlayerCloses(bool playerCloses) { playerCloses_ = playerCloses; }
 
@@ -46,6 +49,7 @@ protected:
     AdLoadOutcome NextLoad(AdFormat format, const std::string& adUnitId) override;
     std::optional<AdError> InspectorResult() override;
     void Present(const std::shared_ptr<FullScreenAd>& ad) override;
+    void BannerCreated(const std::shared_ptr<BannerView>& banner) override;
 
 private:
     void Close();
@@ -55,6 +59,7 @@ private:
     std::optional<AdOverlay> overlay_;
     std::shared_ptr<FullScreenAd> showing_;
     double endsAt_ = 0.0;
+    std::vector<std::weak_ptr<BannerView>> banners_;
 };
 
 }  // namespace engine

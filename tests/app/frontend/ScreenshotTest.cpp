@@ -5,13 +5,23 @@
 #include <stb/stb_image.h>
 
 #include "app/frontend/Frontend.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "app/frontend/AdOverlayView.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/Services.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -85,6 +95,28 @@ protected:
         EXPECT_NEAR(got.b, want.b, tolerance) << what;
     }
 
+    // A UI element on the canvas, in reference units (1080 x 1920, a quarter of a pixel each here), its
+    // lower-left corner at `corner` from the canvas's lower left.
+    Object* Element(Object* canvas, glm::vec2 corner, glm::vec2 size) {
+        Object* o = Make("element", canvas);
+        auto* rect = o->AddComponent<RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(corner);
+        return o;
+    }
+    // The pixel of a reference-unit point of the canvas.
+    static glm::ivec2 Ui(float x, float y) { return {static_cast<int>(x / 4), kHeight - 1 - static_cast<int>(y / 4)}; }
+
+    int DarkPixels(glm::ivec2 topLeft, glm::ivec2 bottomRight) const {
+        int dark = 0;
+        for (int y = topLeft.y; y <= bottomRight.y; ++y)
+            for (int x = topLeft.x; x <= bottomRight.x; ++x) dark += At(x, y).r < 80;
+        return dark;
+    }
+
     Camera* camera = nullptr;
     std::string path;
     std::vector<std::uint8_t> pixels;
@@ -144,6 +176,104 @@ TEST_F(ScreenshotTest, SpriteRingShowsOnlyThePartLeftOfItsArcAndLinesDraw) {
     ExpectNear(At(empty), {20, 40, 60}, 2, "empty half of the ring");
     ExpectNear(At(filled), {255, 255, 255}, 2, "filled half of the ring");
     ExpectNear(At(wireMiddle), {250, 120, 0}, 2, "line");
+}
+
+TEST_F(ScreenshotTest, UiDrawsFilledImagesTextButtonsAndRenderTexturesOverTheScene) {
+    Mesh(PrimitiveShape::Box, {0, 0, 10}, Color::Rgb(230, 40, 40), glm::vec3(20));  // fills the view with red
+    Object* canvas = Make("Canvas");
+    canvas->AddComponent<Canvas>();
+
+    // A bar filled halfway from the left.
+    auto* bar = Element(canvas, {100, 1600}, {800, 100})->AddComponent<Image>();
+    bar->SetColor(Color::Rgb(40, 200, 60));
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+
+    // A dial a quarter full, from the bottom clockwise: only its lower-left quarter shows.
+    auto* dial = Element(canvas, {100, 1100}, {400, 400})->AddComponent<Image>();
+    dial->SetColor(Color::Rgb(40, 60, 230));
+    dial->SetType(Image::Type::Filled);
+    dial->SetFillAmount(0.25f);
+
+    // A white button with black text.
+    Object* button = Element(canvas, {100, 700}, {800, 240});
+    button->AddComponent<Image>();
+    button->AddComponent<Button>();
+    Object* label = Make("label", button);
+    auto* labelRect = label->AddComponent<RectTransform>();
+    labelRect->SetAnchorMin({0, 0});
+    labelRect->SetAnchorMax({1, 1});
+    labelRect->SetSizeDelta({0, 0});
+    labelRect->SetAnchoredPosition({0, 0});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("PLAY");
+    text->SetFontSize(120);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+
+    // What a second camera sees (a yellow box), shown by a raw image.
+    auto picture = std::make_shared<RenderTexture>();
+    picture->width = 64;
+    picture->height = 64;
+    Object* stage = Make("stage");
+    stage->SetLocalPosition({100, 0, -5});
+    stage->AddComponent<Camera>()->targetTexture = picture;
+    Mesh(PrimitiveShape::Box, {100, 0, 0}, Color::Rgb(240, 210, 40), glm::vec3(4));
+    Element(canvas, {100, 200}, {400, 400})->AddComponent<RawImage>()->SetTexture(picture);
+    Shoot(3);
+
+    const Rgb red{230, 40, 40};
+    ExpectNear(At(Ui(300, 1650)), {40, 200, 60}, 2, "filled half of the bar");
+    ExpectNear(At(Ui(700, 1650)), red, 3, "empty half of the bar shows the scene");
+    ExpectNear(At(Ui(200, 1200)), {40, 60, 230}, 2, "lower-left quarter of the dial");
+    ExpectNear(At(Ui(400, 1200)), red, 3, "lower-right quarter of the dial is empty");
+    ExpectNear(At(Ui(200, 1400)), red, 3, "upper-left quarter of the dial is empty");
+    ExpectNear(At(Ui(130, 730)), {255, 255, 255}, 2, "button face");
+    EXPECT_GT(DarkPixels(Ui(300, 900), Ui(700, 740)), 200) << "the button's text";
+    EXPECT_EQ(DarkPixels(Ui(110, 930), Ui(250, 710)), 0) << "no text at the button's edge";
+    ExpectNear(At(Ui(300, 400)), {240, 210, 40}, 8, "render texture through the raw image");
+}
+
+TEST_F(ScreenshotTest, PlayingEffectsDrawTheirParticlesAsBillboardsAndStoppedOnesNothing) {
+    auto effect = [this](glm::vec3 at) {
+        Object* o = Make("fx");
+        o->SetLocalPosition(at);
+        auto* fx = o->AddComponent<ParticleSystem>();
+        fx->burst = 20;
+        fx->rate = 0;
+        fx->speed = 0;  // every particle stays where it is born
+        fx->size = 1.5f;
+        fx->lifetime = 100;
+        fx->color = Color::Rgb(40, 200, 60);
+        return fx;
+    };
+    const auto playing = Where({-2, 0, 0}), stopped = Where({2, 0, 0});
+    effect({-2, 0, 0});
+    effect({2, 0, 0})->Stop();
+    Shoot();
+    ExpectNear(At(playing), {40, 200, 60}, 3, "particles of the playing effect");
+    ExpectNear(At(stopped), {20, 40, 60}, 2, "nothing of the stopped one");
+}
+
+TEST_F(ScreenshotTest, AFullScreenAdCoversTheGameWithItsCountdownAndCloseButton) {
+    Mesh(PrimitiveShape::Box, {0, 0, 10}, Color::Rgb(230, 40, 40), glm::vec3(20));
+    auto& ads = Services::Install(std::make_shared<LocalAdNetwork>());
+    std::shared_ptr<RewardedAd> ad;
+    ads.LoadRewarded("unit", [&](std::shared_ptr<RewardedAd> loaded, std::optional<AdError>) { ad = std::move(loaded); });
+    RunFor(LocalAdNetwork::kLoadLatency + 0.1);
+    ASSERT_TRUE(ads.WaitForWorker());
+    ASSERT_TRUE(ad);
+    ad->Show([](const Reward&) {});
+    Step();
+    ASSERT_TRUE(ads.Overlay());
+    Shoot();
+
+    const Rect close = AdOverlayView::CloseButton(kWidth, kHeight);
+    const glm::ivec2 closeCentre{static_cast<int>(close.Center().x), kHeight - 1 - static_cast<int>(close.Center().y)};
+    EXPECT_LT(At(2, kHeight - 3).r, 60) << "the page hides the game";
+    ExpectNear(At(kWidth / 2 - 80, kHeight / 2), {250, 196, 40}, 3, "the ad's card");
+    ExpectNear(At(closeCentre.x + static_cast<int>(close.width * 0.4f), closeCentre.y), {255, 255, 255}, 2,
+               "a rewarded ad can be closed at once");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/resources/SceneManager.h"
 #include "engine/scene/Reflect.h"
 #include "tests/engine/resources/ContentFixture.h"
@@ -113,6 +115,25 @@ TEST_F(SceneLoading, SingleModeKeepsSurvivorsAndDestroysTheRestWithHooksInOrder)
     EXPECT_EQ(Object::Find("Loading (Singleton)"), keeper);
     EXPECT_EQ(keeper->FindChild("page"), child);
     EXPECT_EQ(world().Roots().size(), 2u);
+}
+
+TEST_F(SceneLoading, SceneObjectsMayBeTemplateInstancesOverriddenTwoLevelsDown) {
+    Write("Prefabs/Bolt.json", R"({"name": "Bolt", "components": [{"type": "TestSceneProbe", "label": "bolt"}]})");
+    Write("Prefabs/Wheel.json", R"({"name": "Wheel", "children": [{"template": "Prefabs/Bolt"}]})");
+    Write("Scenes/Main.json", R"({"objects": [
+        {"template": "Prefabs/Wheel", "name": "Front", "position": [0, 0, 2],
+         "children": [{"name": "Bolt", "components": [{"type": "TestSceneProbe", "label": "front", "peer": "Back/Bolt"}]}]},
+        {"template": "Prefabs/Wheel", "name": "Back"}]})");
+    ASSERT_TRUE(LoadScene("Main"));
+    Object* front = Object::Find("Front");
+    Object* back = Object::Find("Back");
+    ASSERT_TRUE(front && back);
+    EXPECT_EQ(front->Position(), glm::vec3(0, 0, 2));
+    auto* frontBolt = front->FindPath("Bolt")->GetComponent<TestSceneProbe>();
+    EXPECT_EQ(frontBolt->label, "front");
+    EXPECT_EQ(frontBolt->peer.Get(), back->FindPath("Bolt"));
+    EXPECT_EQ(back->FindPath("Bolt")->GetComponent<TestSceneProbe>()->label, "bolt");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "front:Awake"), 1);
 }
 
 TEST_F(SceneLoading, UnknownScenesAndBrokenScenesChangeNothing) {

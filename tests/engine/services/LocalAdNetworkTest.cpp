@@ -103,5 +103,23 @@ TEST_F(LocalAds, ASecondAdShownOverTheFirstFailsToOpen) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(LocalAds, TheFrontendDrawsTheNewestLoadedBannerThatIsShown) {
+    auto bottom = ads->CreateBanner("b", AdSize::Banner(), AdPosition::Bottom);
+    bottom->LoadAd();
+    EXPECT_FALSE(ads->ShownBanner()) << "not before it has loaded";
+    RunFor(LocalAdNetwork::kLoadLatency + 0.1);
+    ASSERT_TRUE(ads->WaitForWorker());
+    EXPECT_EQ(ads->ShownBanner(), bottom);
+    auto top = ads->CreateBanner("b", AdSize::Banner(), AdPosition::Top);
+    top->LoadAd();
+    RunFor(LocalAdNetwork::kLoadLatency + 0.1);
+    ASSERT_TRUE(ads->WaitForWorker());
+    EXPECT_EQ(ads->ShownBanner(), top);
+    top->Hide();
+    EXPECT_EQ(ads->ShownBanner(), bottom);
+    bottom->Destroy();
+    EXPECT_FALSE(ads->ShownBanner());
+}
+
 }  // namespace
 }  // namespace engine
