@@ -38,6 +38,10 @@ TEST_F(Singletons, DestroyingTheGameManagerDoesNotShutItDown) {
     GameManager* again = GameManager::Instance();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->IsDestroying());
+    // The destroyed one stopped hearing the log: an error now reaches only the live one.
+    again->debugType = 1;
+    engine::Log::Error("after the first game manager went");
+    EXPECT_TRUE(LogContains("after the first game manager went", engine::LogKind::Error));
 }
 
 TEST_F(Singletons, QuittingShutsEveryServiceDownAndARelaunchStartsClean) {
