@@ -22,6 +22,11 @@ void RectTransform::Reflect(FieldRegistrar<RectTransform>& r) {
         });
 }
 
+void RectTransform::Awake() {
+    Rect parent;
+    if (ParentRectNow(GetObject(), parent)) Layout(parent);
+}
+
 glm::vec2 RectTransform::AnchoredPosition() const {
     if (!placed_) return hasPending_ ? pendingPosition_ : glm::vec2(GetObject().LocalPosition());
     return glm::vec2(GetObject().LocalPosition()) - anchorRef_;

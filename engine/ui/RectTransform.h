@@ -15,8 +15,8 @@ namespace engine {
 // kept in the object's local position, so moving, scaling or tweening the object moves the element,
 // and a new screen size moves it with its anchors. Reparented keeping its local values, an element
 // keeps its anchored position in the new parent; keeping its world position, it stays where it is.
-// A new element takes its anchored position ((0, 0) unless given) at its first layout, or at once
-// when SetAnchoredPosition is called on it under a canvas.
+// A new element takes its anchored position ((0, 0) unless content gave one) when it awakes under a
+// canvas (else at its first layout); from then on moving its object moves it.
 //
 // The UI lays out once a frame at Stage::Render and before it routes a press; the computed
 // rectangles are those of the last layout. Screen rectangles are in pixels from the bottom-left.
@@ -41,6 +41,8 @@ public:
 
     // A rectangle in an object's own units, as an axis-aligned box in screen pixels.
     static Rect ToScreen(const Object& object, const Rect& local);
+
+    void Awake() override;
 
     static void Reflect(FieldRegistrar<RectTransform>& r);
 

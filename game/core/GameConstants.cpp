@@ -6,13 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 
 namespace game {
 namespace {
 
-// q with one digit after the separator, as the platform's "0.0" pattern shows a single: the value is
-// first taken to its 7 significant digits, then rounded half away from zero to tenths.
+// q with one digit after the device's decimal separator, as the platform's "0.0" pattern shows a
+// single: the value is first taken to its 7 significant digits, then rounded half away from zero.
 std::string OneDecimal(float q, const char* suffix) {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.6e", static_cast<double>(q));  // d.dddddde±x
@@ -29,7 +30,8 @@ std::string OneDecimal(float q, const char* suffix) {
         for (int e = exponent - 5; e < 0; ++e) divisor *= 10;
         tenths = (mantissa + divisor / 2) / divisor;
     }
-    return fmt::format("{}{}.{}{}", negative ? "-" : "", tenths / 10, tenths % 10, suffix);
+    return fmt::format("{}{}{}{}{}", negative ? "-" : "", tenths / 10, engine::Platform::DecimalSeparator(),
+                       tenths % 10, suffix);
 }
 
 }  // namespace

@@ -72,6 +72,15 @@ TEST_F(RectNesting, ChildrenLayOutInTheirParentAndFollowItsTransform) {
     EXPECT_FALSE(close->ScreenRect().Contains(close->ScreenRect().Center()));  // nothing to press
 }
 
+TEST_F(RectNesting, ANewElementMovedByCodeStaysWhereItWasPut) {
+    Object* o = Make("item", canvas);
+    auto* rect = o->AddComponent<RectTransform>();  // placed at once, at the canvas centre
+    o->SetLocalPosition({30, 40, 0});
+    Step();
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(30, 40));
+    EXPECT_EQ(rect->ScreenRect().Center(), glm::vec2(570, 1000));
+}
+
 TEST_F(RectNesting, WorldPositionsUnderTheCanvasArePixels) {
     Screen::SetSize(540, 960);
     Step();

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/platform/FixedPlatformInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/testing/EngineFixture.h"
 #include "game/core/GameConstants.h"
 
@@ -13,7 +15,7 @@ struct FormatCase {
     const char* text;
 };
 
-class FormatNumberTable : public ::testing::TestWithParam<FormatCase> {};
+class FormatNumberTable : public engine::testing::EngineFixture, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatNumberTable, GivesTheShortMoneyText) {
     EXPECT_EQ(GameConstants::FormatNumber(GetParam().n), GetParam().text);
@@ -27,6 +29,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTable,
                                            FormatCase{1000000000, "1.0g"}, FormatCase{2147483646, "2.1g"},
                                            FormatCase{INT_MAX, ""}, FormatCase{-20000, "-20000"},
                                            FormatCase{INT_MIN, "-2147483648"}));
+
+using FormatNumberSeparator = engine::testing::EngineFixture;
+
+TEST_F(FormatNumberSeparator, TheShortFormsUseTheDevicesDecimalSeparator) {
+    auto comma = std::make_unique<engine::FixedPlatformInfo>();
+    comma->decimalSeparator = ',';
+    engine::Platform::Install(std::move(comma));
+    EXPECT_EQ(GameConstants::FormatNumber(12345), "12,3k");
+    EXPECT_EQ(GameConstants::FormatNumber(2147483646), "2,1g");
+    EXPECT_EQ(GameConstants::FormatNumber(9999), "9999");
+}
 
 using BurstDelays = engine::testing::EngineFixture;
 
