@@ -1,5 +1,5 @@
-// The cost of drawing a frame in the desktop window under Mesa's software renderer: 2,000 primitives,
-// and the time from asking for the window to the first frame on screen.
+// The cost of drawing a frame in the desktop window under Mesa's software renderer: 2,000 primitives
+// with and without a full UI canvas over them, and the time from asking for the window to the first frame on screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +17,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -45,6 +51,41 @@ void BuildScene(int primitives) {
     }
 }
 
+// A busy head-up display: a grid of 8 x 12 panels over the whole 1080 x 1920 canvas, each an image
+// (every third one filled radially, every third horizontally) with a text, every fourth a button.
+void BuildCanvas() {
+    using namespace engine;
+    Object* canvas = Object::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < 96; ++i) {
+        Object* panel = Object::Create("panel", canvas);
+        auto* rect = panel->AddComponent<RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({125, 150});
+        rect->SetAnchoredPosition({static_cast<float>(i % 8) * 135.0f, static_cast<float>(i / 8) * 160.0f});
+        auto* image = panel->AddComponent<Image>();
+        image->SetColor(Color{0.2f + 0.008f * static_cast<float>(i), 0.6f, 0.9f, 0.8f});
+        if (i % 3 != 2) {
+            image->SetType(Image::Type::Filled);
+            image->SetFillMethod(i % 3 == 0 ? Image::FillMethod::Radial360 : Image::FillMethod::Horizontal);
+            image->SetFillAmount(0.7f);
+        }
+        if (i % 4 == 0) panel->AddComponent<Button>();
+        Object* label = Object::Create("label", panel);
+        auto* labelRect = label->AddComponent<RectTransform>();
+        labelRect->SetAnchorMin({0, 0});
+        labelRect->SetAnchorMax({1, 1});
+        labelRect->SetSizeDelta({0, 0});
+        labelRect->SetAnchoredPosition({0, 0});
+        auto* text = label->AddComponent<Text>();
+        text->SetText(std::to_string(1000 + i));
+        text->SetFontSize(40);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+    }
+}
+
 void DrawPrimitives(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Engine engine;
@@ -55,15 +96,20 @@ void DrawPrimitives(benchmark::State& state) {
     }
     engine::GlRenderer renderer;
     BuildScene(static_cast<int>(state.range(0)));
+    const bool withUi = state.range(1) != 0;
+    if (withUi) BuildCanvas();
     auto& scene = engine.Service<engine::RenderScene>();
+    scene.screenWidth = kWidth;
+    scene.screenHeight = kHeight;
+    const engine::UiSystem* ui = withUi ? &engine.Service<engine::UiSystem>() : nullptr;
     for (auto _ : state) {
         engine.Frame(1.0 / 60.0);
-        renderer.Render(scene, nullptr, nullptr, kWidth, kHeight);
+        renderer.Render(scene, ui, nullptr, kWidth, kHeight);
         glFinish();  // the software renderer works until here
     }
     state.counters["primitives"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(DrawPrimitives)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawPrimitives)->Args({2000, 0})->Args({2000, 1})->ArgNames({"primitives", "ui"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WindowToFirstFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
