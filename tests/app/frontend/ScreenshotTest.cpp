@@ -205,7 +205,6 @@ TEST_F(ScreenshotTest, UiDrawsFilledImagesTextButtonsAndRenderTexturesOverTheSce
     labelRect->SetAnchorMin({0, 0});
     labelRect->SetAnchorMax({1, 1});
     labelRect->SetSizeDelta({0, 0});
-    labelRect->SetAnchoredPosition({0, 0});
     auto* text = label->AddComponent<Text>();
     text->SetText("PLAY");
     text->SetFontSize(120);

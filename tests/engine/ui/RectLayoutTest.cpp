@@ -36,6 +36,43 @@ TEST_P(RectLayout, FollowsItsAnchorsAcrossScreenSizes) {
     }
 }
 
+// An element whose anchored position is never set sits at its anchor point, however it is made:
+// under the canvas, under a panel, or built detached and parented after (keeping world or local values).
+TEST_P(RectLayout, AnElementNeverPlacedSitsAtItsAnchorPoint) {
+    const LayoutCase& c = GetParam();
+    Object* panel = Make("panel", canvas);
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->SetAnchorMin({0, 0});
+    panelRect->SetAnchorMax({1, 1});
+    panelRect->SetSizeDelta({0, 0});
+    const Rect expected{c.at1080x1920.x - c.anchored.x, c.at1080x1920.y - c.anchored.y, c.at1080x1920.width,
+                        c.at1080x1920.height};
+    std::vector<RectTransform*> rects;
+    auto shape = [&](Object* o) {
+        auto* rect = o->AddComponent<RectTransform>();
+        rect->SetAnchorMin(c.anchorMin);
+        rect->SetAnchorMax(c.anchorMax);
+        rect->SetPivot(c.pivot);
+        rect->SetSizeDelta(c.sizeDelta);
+        rects.push_back(rect);
+        return o;
+    };
+    shape(Make("under canvas", canvas));
+    shape(Make("under panel", panel));
+    shape(Make("parented keeping world", nullptr))->SetParent(panel, true);
+    shape(Make("parented keeping local", nullptr))->SetParent(canvas, false);
+    Step();
+    for (RectTransform* rect : rects) {
+        const Rect& r = rect->ScreenRect();
+        const std::string& name = rect->GetObject().Name();
+        EXPECT_NEAR(r.x, expected.x, 1e-3f) << name;
+        EXPECT_NEAR(r.y, expected.y, 1e-3f) << name;
+        EXPECT_NEAR(r.width, expected.width, 1e-3f) << name;
+        EXPECT_NEAR(r.height, expected.height, 1e-3f) << name;
+        EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0, 0)) << name;
+    }
+}
+
 // The canvas fits the width (1080 units): 540 x 960 halves everything; 1080 x 2340 is taller.
 INSTANTIATE_TEST_SUITE_P(
     Anchors, RectLayout,
