@@ -15,9 +15,21 @@ struct FormatCase {
     const char* text;
 };
 
-class FormatNumberTable : public engine::testing::EngineFixture, public ::testing::WithParamInterface<FormatCase> {};
+// The short forms read the device's decimal separator, so each test sets the device's own: the
+// machine running the tests may use either.
+class FormatNumberTest : public engine::testing::EngineFixture {
+protected:
+    static void UseSeparator(char separator) {
+        auto facts = std::make_unique<engine::FixedPlatformInfo>();
+        facts->decimalSeparator = separator;
+        engine::Platform::Install(std::move(facts));
+    }
+};
+
+class FormatNumberTable : public FormatNumberTest, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatNumberTable, GivesTheShortMoneyText) {
+    UseSeparator('.');
     EXPECT_EQ(GameConstants::FormatNumber(GetParam().n), GetParam().text);
 }
 
@@ -30,12 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTable,
                                            FormatCase{INT_MAX, ""}, FormatCase{-20000, "-20000"},
                                            FormatCase{INT_MIN, "-2147483648"}));
 
-using FormatNumberSeparator = engine::testing::EngineFixture;
+using FormatNumberSeparator = FormatNumberTest;
 
 TEST_F(FormatNumberSeparator, TheShortFormsUseTheDevicesDecimalSeparator) {
-    auto comma = std::make_unique<engine::FixedPlatformInfo>();
-    comma->decimalSeparator = ',';
-    engine::Platform::Install(std::move(comma));
+    UseSeparator(',');
     EXPECT_EQ(GameConstants::FormatNumber(12345), "12,3k");
     EXPECT_EQ(GameConstants::FormatNumber(2147483646), "2,1g");
     EXPECT_EQ(GameConstants::FormatNumber(9999), "9999");
