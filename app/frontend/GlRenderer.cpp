@@ -7,6 +7,7 @@
 
 #include "app/frontend/AdOverlayView.h"
 #include "engine/fx/EffectsSystem.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Object.h"

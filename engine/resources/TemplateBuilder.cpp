@@ -11,8 +11,10 @@ namespace engine {
 namespace {
 
 Component* FindExact(const Object& o, const ComponentType& type) {
-    for (auto& c : o.Components())
-        if (std::type_index(typeid(*c)) == type.type) return c.get();
+    for (auto& c : o.Components()) {
+        Component& component = *c;
+        if (std::type_index(typeid(component)) == type.type) return &component;
+    }
     return nullptr;
 }
 
