@@ -64,7 +64,7 @@ void DrawText(const TextMesh& t, QuadBatch& quads, TextCache& texts) {
     const float height = t.size;
     Corners(t.GetObject().LocalToWorld(), height * static_cast<float>(image.width) / static_cast<float>(image.height) * 0.5f,
             height * 0.5f, corners);
-    quads.Add(image.texture, corners, {0, 1}, {1, 0}, t.color);
+    quads.Add(image.texture, corners, image.uv0, image.uv1, t.color);
 }
 
 // A fixed direction for particle `i`: effects are drawn from their settings alone, the same each frame.
