@@ -133,8 +133,7 @@ void WorldPass::Draw(const RenderScene& scene, const LiveStepper<ParticleSystem>
     for (const LineRenderer* line : scene.lines.Items()) DrawLine(*line, eye, quads, textures.White());
     for (const TextMesh* t : scene.texts.Items()) DrawText(*t, quads, texts);
     if (effects)
-        for (std::size_t i = 0; i < effects->Live().Size(); ++i)
-            DrawEffect(effects->Live()[i], right, up, quads, textures.White());
+        for (const ParticleSystem* fx : effects->Live().Items()) DrawEffect(*fx, right, up, quads, textures.White());
     quads.Flush();
 }
 
