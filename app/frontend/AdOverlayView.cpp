@@ -32,7 +32,7 @@ void Centered(TextCache& texts, const std::string& text, int pixels, glm::vec2 c
                                   {x + static_cast<float>(image.width), y, 0},
                                   {x + static_cast<float>(image.width), y + static_cast<float>(image.height), 0},
                                   {x, y + static_cast<float>(image.height), 0}};
-    quads.Add(image.texture, corners, {0, 1}, {1, 0}, color);
+    quads.Add(image.texture, corners, image.uv0, image.uv1, color);
 }
 
 const char* Title(AdFormat format) {
