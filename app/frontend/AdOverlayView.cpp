@@ -15,6 +15,8 @@ namespace {
 const Color kPage = Color::Rgb(24, 26, 34, 240);
 const Color kCard = Color::Rgb(250, 196, 40);
 const Color kInk = Color::Rgb(30, 30, 30);
+const Color kStrip = Color::Rgb(236, 238, 242);
+constexpr float kPhonePoints = 360.0f;  // the width of a common phone, in points
 
 void Box(const Rect& r, const Color& color, QuadBatch& quads, unsigned white) {
     const glm::vec3 corners[4] = {
@@ -32,7 +34,7 @@ void Centered(TextCache& texts, const std::string& text, int pixels, glm::vec2 c
                                   {x + static_cast<float>(image.width), y, 0},
                                   {x + static_cast<float>(image.width), y + static_cast<float>(image.height), 0},
                                   {x, y + static_cast<float>(image.height), 0}};
-    quads.Add(image.texture, corners, {0, 1}, {1, 0}, color);
+    quads.Add(image.texture, corners, image.uv0, image.uv1, color);
 }
 
 const char* Title(AdFormat format) {
@@ -68,6 +70,26 @@ void AdOverlayView::Draw(const AdOverlay& ad, int width, int height, QuadBatch& 
         Box(close, Color::White(), quads, white);
         Centered(texts, "X", static_cast<int>(close.height * 0.7f), close.Center(), kInk, quads);
     }
+    quads.Flush();
+}
+
+Rect AdOverlayView::BannerStrip(const BannerView& banner, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float stripHeight = std::min(std::round(static_cast<float>(std::max(banner.Size().height, 1)) * w / kPhonePoints), h);
+    return {0, banner.Position() == AdPosition::Top ? h - stripHeight : 0, w, stripHeight};
+}
+
+void AdOverlayView::DrawBanner(const BannerView& banner, int width, int height, QuadBatch& quads, TextCache& texts,
+                               unsigned white) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const Rect strip = BannerStrip(banner, width, height);
+    const float scale = w / kPhonePoints;
+    const float cardWidth = std::min(static_cast<float>(std::max(banner.Size().width, 1)) * scale, w) - 4;
+    const Rect card{std::round((w - cardWidth) * 0.5f), strip.y + 2, cardWidth, strip.height - 4};
+    quads.Begin(glm::ortho(0.0f, w, 0.0f, h));
+    Box(strip, kStrip, quads, white);
+    if (card.width > 0 && card.height > 0) Box(card, kCard, quads, white);
+    Centered(texts, "Advertisement", static_cast<int>(strip.height * 0.4f), strip.Center(), kInk, quads);
     quads.Flush();
 }
 

@@ -97,8 +97,9 @@ int Frontend::Run(Engine& engine) {
         last = now;
         if (const AudioSystem* sounds = engine.FindService<AudioSystem>()) audio.Update(*sounds);
         const LocalAdNetwork* ads = DesktopAds(engine);
+        const std::shared_ptr<BannerView> banner = ads ? ads->ShownBanner() : nullptr;
         renderer.Render(scene, engine.FindService<UiSystem>(), ads && ads->Overlay() ? &*ads->Overlay() : nullptr,
-                        width, height);
+                        width, height, banner.get());
 
         if (screenshot && frame + 1 >= options_.frames) {
             status = Screenshot::WritePng(options_.screenshotPath, width, height, window.ReadPixels(width, height))

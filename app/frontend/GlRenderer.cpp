@@ -59,7 +59,8 @@ void GlRenderer::DrawView(const RenderScene& scene, const Camera& camera, bool c
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::Render(const RenderScene& scene, const UiSystem* ui, const AdOverlay* ad, int width, int height) {
+void GlRenderer::Render(const RenderScene& scene, const UiSystem* ui, const AdOverlay* ad, int width, int height,
+                        const BannerView* banner) {
     screenCameras_.clear();
     for (const Camera* camera : scene.cameras.Items()) {
         if (!camera->targetTexture) {
@@ -84,6 +85,7 @@ void GlRenderer::Render(const RenderScene& scene, const UiSystem* ui, const AdOv
     // washed out where the UI is translucent.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (ui) ui_.Draw(*ui, width, height, quads_, textures_, texts_, targets_);
+    if (banner) AdOverlayView::DrawBanner(*banner, width, height, quads_, texts_, textures_.White());
     if (ad) AdOverlayView::Draw(*ad, width, height, quads_, texts_, textures_.White());
 
     texts_.EndFrame();

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class BannerView;
 class RenderScene;
 class UiSystem;
 struct AdOverlay;
@@ -21,7 +22,9 @@ struct AdOverlay;
 class GlRenderer {
 public:
     GlRenderer();
-    void Render(const RenderScene& scene, const UiSystem* ui, const AdOverlay* ad, int width, int height);
+    // `banner` is drawn over the UI and `ad` over everything; either may be null.
+    void Render(const RenderScene& scene, const UiSystem* ui, const AdOverlay* ad, int width, int height,
+                const BannerView* banner = nullptr);
 
     RenderTargets& Targets() { return targets_; }
 

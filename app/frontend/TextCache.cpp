@@ -1,14 +1,11 @@
 #include "app/frontend/TextCache.h"
 
-#include <GL/glew.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include "app/frontend/TextureCache.h"
 #include "engine/log/Log.h"
 
-#include <cstring>
-#include <vector>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -25,8 +22,6 @@ TextCache::TextCache() {
 }
 
 TextCache::~TextCache() {
-    for (auto& [size, sized] : entries_)
-        for (auto& [text, entry] : sized) glDeleteTextures(1, &entry.image.texture);
     for (auto& [size, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (ready_) TTF_Quit();
@@ -55,14 +50,9 @@ const TextImage& TextCache::Get(const std::string& text, int pixelHeight) {
             if (SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
                 if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0)) {
                     SDL_LockSurface(rgba);
-                    // Rows may be padded; copy them tight.
-                    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-                    for (int y = 0; y < rgba->h; ++y)
-                        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                                    static_cast<std::size_t>(rgba->w) * 4);
+                    entry.spot = atlas_.Place(rgba->w, rgba->h, rgba->pixels, rgba->pitch);
                     SDL_UnlockSurface(rgba);
-                    entry.image = {TextureCache::Upload(rgba->w, rgba->h, pixels.data()), rgba->w, rgba->h};
+                    entry.image = {entry.spot.texture, entry.spot.uv0, entry.spot.uv1, rgba->w, rgba->h};
                     SDL_FreeSurface(rgba);
                 }
                 SDL_FreeSurface(drawn);
@@ -81,7 +71,7 @@ void TextCache::EndFrame() {
     for (auto& [size, sized] : entries_)
         for (auto it = sized.begin(); it != sized.end();) {
             if (frame_ - it->second.lastUsed > kKeepFrames) {
-                glDeleteTextures(1, &it->second.image.texture);
+                atlas_.Release(it->second.spot);
                 it = sized.erase(it);
             } else {
                 ++it;

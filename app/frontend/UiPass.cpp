@@ -26,7 +26,7 @@ void Corners(const Rect& r, glm::vec3 (&out)[4]) {
 // Where the radial fill starts for each fill origin, in degrees clockwise from the bottom.
 constexpr float kRadialStart[4] = {0.0f, 270.0f, 180.0f, 90.0f};  // bottom, right, top, left
 
-void DrawImage(const Image& image, const Color& color, QuadBatch& quads, TextureCache& textures) {
+void DrawImage(const Image& image, const Color& color, QuadBatch& quads, TextureCache& textures, TextCache& texts) {
     Rect r = image.ScreenRect();
     // Sprite rows run from the top: the bottom of the rectangle reads v = 1.
     glm::vec2 uv0(0, 1), uv1(1, 0);
@@ -60,9 +60,16 @@ void DrawImage(const Image& image, const Color& color, QuadBatch& quads, Texture
         }
         if (r.width <= 0 || r.height <= 0 || fill <= 0) return;
     }
+    unsigned texture = textures.Get(image.GetSprite());
+    if (texture == textures.White()) {
+        // Plain panels take white from the text atlas, so they and the texts on them draw in one call.
+        const AtlasSpot white = texts.White();
+        texture = white.texture;
+        uv0 = uv1 = white.uv0;
+    }
     glm::vec3 corners[4];
     Corners(r, corners);
-    quads.Add(textures.Get(image.GetSprite()), corners, uv0, uv1, color, cut);
+    quads.Add(texture, corners, uv0, uv1, color, cut);
 }
 
 // A text image placed in a rectangle by its alignment.
@@ -75,7 +82,7 @@ void DrawText(const TextImage& image, const Rect& r, TextAnchor alignment, const
     const float y = std::round(r.y + (r.height - h) * (2 - row) * 0.5f);
     glm::vec3 corners[4];
     Corners({x, y, w, h}, corners);
-    quads.Add(image.texture, corners, {0, 1}, {1, 0}, color);
+    quads.Add(image.texture, corners, image.uv0, image.uv1, color);
 }
 
 }  // namespace
@@ -87,7 +94,7 @@ void UiPass::Draw(const UiSystem& ui, int width, int height, QuadBatch& quads, T
         const Color color = g->GetColor() * g->Tint();
         if (color.a <= 0.0f) continue;
         if (const auto* image = dynamic_cast<const Image*>(g)) {
-            DrawImage(*image, color, quads, textures);
+            DrawImage(*image, color, quads, textures, texts);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             const unsigned texture = raw->Texture() ? targets.ColorTexture(raw->Texture()->id) : 0;
             if (!texture) continue;

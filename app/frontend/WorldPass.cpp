@@ -64,7 +64,7 @@ void DrawText(const TextMesh& t, QuadBatch& quads, TextCache& texts) {
     const float height = t.size;
     Corners(t.GetObject().LocalToWorld(), height * static_cast<float>(image.width) / static_cast<float>(image.height) * 0.5f,
             height * 0.5f, corners);
-    quads.Add(image.texture, corners, {0, 1}, {1, 0}, t.color);
+    quads.Add(image.texture, corners, image.uv0, image.uv1, t.color);
 }
 
 // A fixed direction for particle `i`: effects are drawn from their settings alone, the same each frame.
@@ -133,8 +133,7 @@ void WorldPass::Draw(const RenderScene& scene, const LiveStepper<ParticleSystem>
     for (const LineRenderer* line : scene.lines.Items()) DrawLine(*line, eye, quads, textures.White());
     for (const TextMesh* t : scene.texts.Items()) DrawText(*t, quads, texts);
     if (effects)
-        for (std::size_t i = 0; i < effects->Live().Size(); ++i)
-            DrawEffect(effects->Live()[i], right, up, quads, textures.White());
+        for (const ParticleSystem* fx : effects->Live().Items()) DrawEffect(*fx, right, up, quads, textures.White());
     quads.Flush();
 }
 

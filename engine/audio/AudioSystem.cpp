@@ -20,7 +20,7 @@ AudioSystem::AudioSystem(Engine& engine) : clock_(engine.GetClock()) { engine.Ru
 void AudioSystem::Run(Stage) {
     for (auto& state : mixers_) StepMixer(state, clock_.deltaTime);
     const double dt = clock_.unscaledDeltaTime;
-    for (std::size_t i = 0; i < sources_.Size(); ++i) sources_[i].Step(dt);
+    for (AudioSource* source : sources_.Items()) source->Step(dt);
     std::erase_if(oneShots_, [dt](OneShot& shot) {
         shot.position += dt;
         const AudioSource* source = shot.source.Get();
@@ -31,8 +31,8 @@ void AudioSystem::Run(Stage) {
 
 void AudioSystem::ListVoices() {
     voices_.clear();
-    for (std::size_t i = 0; i < sources_.Size(); ++i) {
-        AudioSource& source = sources_[i];
+    for (AudioSource* live : sources_.Items()) {
+        AudioSource& source = *live;
         if (!source.MainPlaying() && !source.IsPaused()) continue;
         voices_.push_back({source.VoiceId(), source.Clip(), &source, source.Time(), GainOf(source), source.loop,
                            source.IsPaused(), false});

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Engine.h"
-#include "engine/render/RenderList.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -18,12 +18,12 @@ public:
     explicit RenderScene(Engine&) {}
     static RenderScene& Current() { return Engine::Get().Service<RenderScene>(); }
 
-    RenderList<MeshRenderer> meshes;
-    RenderList<SpriteRenderer> sprites;
-    RenderList<LineRenderer> lines;
-    RenderList<TextMesh> texts;
-    RenderList<Camera> cameras;
-    RenderList<Light> lights;
+    LiveList<MeshRenderer> meshes;
+    LiveList<SpriteRenderer> sprites;
+    LiveList<LineRenderer> lines;
+    LiveList<TextMesh> texts;
+    LiveList<Camera> cameras;
+    LiveList<Light> lights;
 
     // Pixels of the window (or of the headless stand-in screen).
     int screenWidth = 540;

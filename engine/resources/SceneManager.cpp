@@ -98,6 +98,7 @@ void SceneManager::Activate(SceneLoad& load) {
     load.scene_.reset();
     load.progress_ = 1.0f;
     load.done_ = true;
+    Log::Info("scene '{}' is active", load.sceneName_);
     // A listener may add or remove listeners.
     auto listeners = listeners_;
     for (auto& [id, listener] : listeners) listener(load.sceneName_);

@@ -13,7 +13,7 @@ public:
     explicit LiveStepper(Engine& engine) { engine.RunAt(Stage::Animation, this); }
     void Run(Stage) override {
         const float dt = Time::DeltaTime();
-        for (std::size_t i = live_.Size(); i-- > 0;) live_[i].Step(dt);
+        for (std::size_t i = live_.Size(); i-- > 0;) live_.Items()[i]->Step(dt);
     }
 
     void Add(T* member, int& slot) { live_.Add(member, slot); }

@@ -275,5 +275,37 @@ TEST_F(ScreenshotTest, AFullScreenAdCoversTheGameWithItsCountdownAndCloseButton)
                "a rewarded ad can be closed at once");
 }
 
+// A loaded banner shows as a strip along its edge of the window, its card in the middle; the rest of
+// the window still shows the game.
+class BannerScreenshotTest : public ScreenshotTest, public ::testing::WithParamInterface<AdPosition> {};
+
+TEST_P(BannerScreenshotTest, ALoadedBannerIsAStripAlongItsEdge) {
+    Mesh(PrimitiveShape::Box, {0, 0, 10}, Color::Rgb(230, 40, 40), glm::vec3(20));
+    auto& ads = Services::Install(std::make_shared<LocalAdNetwork>());
+    auto banner = ads.CreateBanner("unit", AdSize::Banner(), GetParam());
+    banner->LoadAd();
+    RunFor(LocalAdNetwork::kLoadLatency + 0.1);
+    ASSERT_TRUE(ads.WaitForWorker());
+    ASSERT_EQ(ads.ShownBanner(), banner);
+    const Rect strip = AdOverlayView::BannerStrip(*banner, kWidth, kHeight);
+    Shoot();
+
+    ASSERT_GT(strip.height, 20.0f);
+    const bool top = GetParam() == AdPosition::Top;
+    // Rows of the picture run from the top.
+    const int stripTop = kHeight - static_cast<int>(strip.y + strip.height);
+    const int middleRow = stripTop + static_cast<int>(strip.height * 0.5f);
+    ExpectNear(At(0, middleRow), {236, 238, 242}, 2, "the strip at the window's edge");
+    ExpectNear(At(kWidth / 2 - 60, stripTop + 3), {250, 196, 40}, 3, "the banner's card");
+    EXPECT_GT(DarkPixels({kWidth / 2 - 40, middleRow - 4}, {kWidth / 2 + 40, middleRow + 4}), 30) << "its text";
+    const int otherEdge = top ? kHeight - 3 : 2;
+    ExpectNear(At(kWidth / 2, otherEdge), {230, 40, 40}, 3, "the game at the other edge");
+    const int justOutside = top ? stripTop + static_cast<int>(strip.height) + 2 : stripTop - 3;
+    ExpectNear(At(kWidth / 2, justOutside), {230, 40, 40}, 3, "the game just past the strip");
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, BannerScreenshotTest, ::testing::Values(AdPosition::Top, AdPosition::Bottom),
+                         [](const auto& info) { return info.param == AdPosition::Top ? "Top" : "Bottom"; });
+
 }  // namespace
 }  // namespace engine

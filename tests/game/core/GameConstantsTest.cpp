@@ -13,6 +13,7 @@ namespace {
 struct FormatCase {
     int n;
     const char* text;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.n << " -> \"" << c.text << '"'; }
 };
 
 // The short forms read the device's decimal separator, so each test sets the device's own: the
@@ -40,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTable,
                                            FormatCase{1250000, "1.3m"}, FormatCase{999999999, "1000.0m"},
                                            FormatCase{1000000000, "1.0g"}, FormatCase{2147483646, "2.1g"},
                                            FormatCase{INT_MAX, ""}, FormatCase{-20000, "-20000"},
-                                           FormatCase{INT_MIN, "-2147483648"}));
+                                           FormatCase{INT_MIN, "-2147483648"}),
+                         [](const auto& info) {
+                             const long long n = info.param.n;
+                             return (n < 0 ? "Minus" : "Of") + std::to_string(n < 0 ? -n : n);
+                         });
 
 using FormatNumberSeparator = FormatNumberTest;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/UserData.h"
 
 namespace game {
@@ -25,12 +27,18 @@ struct SingleCase {
 TEST(SaveRecordText, TheProgressIsTheShortestSingleTextWithAPoint) {
     for (auto [value, text] : {SingleCase{0.0f, "0.0"}, SingleCase{0.25f, "0.25"}, SingleCase{1.0f, "1.0"},
                                SingleCase{0.1f, "0.1"}, SingleCase{0.75f, "0.75"}, SingleCase{-0.5f, "-0.5"},
-                               SingleCase{3.0f, "3.0"}, SingleCase{0.3f, "0.3"}}) {
+                               SingleCase{3.0f, "3.0"}, SingleCase{0.3f, "0.3"}, SingleCase{1e-7f, "0.0000001"},
+                               // JSON has no text for these: the stored record must stay readable
+                               SingleCase{std::numeric_limits<float>::quiet_NaN(), "0.0"},
+                               SingleCase{-std::numeric_limits<float>::infinity(), "0.0"}}) {
         UserData record;
         record.busUnlockProgress = value;
         const std::string json = record.ToJson();
         EXPECT_NE(json.find(std::string("\"busUnlockProgress\":") + text + ",\"ownBus\""), std::string::npos)
             << value;
+        UserData read;
+        std::string error;
+        EXPECT_TRUE(UserData::FromJson(json, read, error)) << value << ": " << error;
     }
 }
 
