@@ -179,7 +179,7 @@ void BM_NavMeshBuild(benchmark::State& state) {
 BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 // One park frame at 1/60 s. Not inlined so that instruction counts can be taken for it alone:
-//   valgrind --tool=callgrind --toggle-collect='*ParkFrame*' build/ParkBench --benchmark_filter=ParkWorkload
+//   valgrind --tool=callgrind --toggle-collect='*ParkFrame*' build/park_bench --benchmark_filter=ParkWorkload
 [[gnu::noinline]] void ParkFrame(Engine& engine) { engine.Frame(1.0 / 60.0); }
 
 // The park workload: 300 warm-up frames, then 6,000 timed ones; the median frame in microseconds.
