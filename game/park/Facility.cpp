@@ -9,7 +9,6 @@
 #include "engine/scene/Object.h"
 #include "engine/time/DelayedCalls.h"
 #include "game/core/EffectManager.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/park/MoneyPile.h"
@@ -22,14 +21,8 @@ ENGINE_REGISTER_COMPONENT(Facility);
 
 void Facility::Awake() {
     // The listener goes first: the registration that completes the park posts the game start at once.
-    if (EventManager* events = EventManager::Instance())
-        events->AddListener(GameEvent::OnGameStart, Listener(this, &Facility::OnGameStart));
+    onGameStart = Subscription(GameEvent::OnGameStart, this, &Facility::OnGameStart);
     if (GameManager* gm = GameManager::Instance()) gm->SetFacilityCount(gm->FacilityCount() + 1);
-}
-
-void Facility::OnDestroy() {
-    if (EventManager* events = EventManager::Instance())
-        events->RemoveEvent(GameEvent::OnGameStart, Listener(this, &Facility::OnGameStart));
 }
 
 void Facility::OnGameStart(GameEvent, engine::Component*, const std::any&) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/GameEvent.h"
+#include "game/core/Subscription.h"
 
 namespace game {
 
@@ -27,7 +28,6 @@ public:
     }
 
     void Awake() override;
-    void OnDestroy() override;
     void OnGameStart(GameEvent id, engine::Component* sender, const std::any& payload);
 
     virtual void FacilityInit();
@@ -51,6 +51,8 @@ public:
 
 private:
     void EndRide(engine::Handle<Tourist> tourist, int seat);
+
+    Subscription onGameStart;
 };
 
 }  // namespace game

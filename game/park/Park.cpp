@@ -13,7 +13,6 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Object.h"
 #include "game/core/EffectManager.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
@@ -51,19 +50,13 @@ void Park::Reflect(engine::FieldRegistrar<Park>& r) {
 
 Park* Park::Current() {
     GameManager* gm = GameManager::Instance();
-    return gm ? dynamic_cast<Park*>(gm->Park()) : nullptr;
+    return gm ? gm->Park() : nullptr;
 }
 
 void Park::Awake() {
     // Listening first: registering may complete the set and post the game start at once.
-    if (EventManager* events = EventManager::Instance())
-        events->AddListener(GameEvent::OnGameStart, Listener(this, &Park::OnGameStart));
+    onGameStart = Subscription(GameEvent::OnGameStart, this, &Park::OnGameStart);
     if (GameManager* gm = GameManager::Instance()) gm->SetPark(this);
-}
-
-void Park::OnDestroy() {
-    if (EventManager* events = EventManager::Instance())
-        events->RemoveEvent(GameEvent::OnGameStart, Listener(this, &Park::OnGameStart));
 }
 
 void Park::OnGameStart(GameEvent, engine::Component*, const std::any&) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/GameEvent.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class AnimatorController;
@@ -34,7 +35,6 @@ public:
     static Park* Current();
 
     void Awake() override;
-    void OnDestroy() override;
 
     void OnGameStart(GameEvent id, engine::Component* sender, const std::any& payload);
     void GetPeople(Tourist* tourist);
@@ -95,6 +95,7 @@ private:
     std::vector<engine::Handle<Tourist>> centerTourists;
     engine::Handle<Tourist> vipTourist;
     std::vector<engine::Handle<Tourist>> sorting;  // scratch list reused by CallToQuene
+    Subscription onGameStart;
 };
 
 }  // namespace game

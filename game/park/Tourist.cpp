@@ -15,7 +15,6 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "game/core/EffectManager.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/park/Balloon.h"
@@ -58,17 +57,8 @@ void Tourist::Reflect(engine::FieldRegistrar<Tourist>& r) {
 void Tourist::Awake() {
     animator = GetObject().GetComponentInChildren<engine::Animator>(true);
     agent = GetComponent<engine::NavMeshAgent>();
-    if (EventManager* events = EventManager::Instance()) {
-        events->AddListener(GameEvent::StartSpeedUp, Listener(this, &Tourist::OnSpeedUpStart));
-        events->AddListener(GameEvent::EndSpeedUp, Listener(this, &Tourist::OnSpeedUpEnd));
-    }
-}
-
-void Tourist::OnDestroy() {
-    if (EventManager* events = EventManager::Instance()) {
-        events->RemoveEvent(GameEvent::StartSpeedUp, Listener(this, &Tourist::OnSpeedUpStart));
-        events->RemoveEvent(GameEvent::EndSpeedUp, Listener(this, &Tourist::OnSpeedUpEnd));
-    }
+    onSpeedUpStart = Subscription(GameEvent::StartSpeedUp, this, &Tourist::OnSpeedUpStart);
+    onSpeedUpEnd = Subscription(GameEvent::EndSpeedUp, this, &Tourist::OnSpeedUpEnd);
 }
 
 void Tourist::Start() {
@@ -158,7 +148,7 @@ bool Tourist::KeepOnMesh() {
 void Tourist::FaceVipTagToCamera() {
     engine::Object* tag = vipTag.Get();
     GameManager* gm = GameManager::Instance();
-    engine::Component* camera = gm ? gm->CameraPark() : nullptr;
+    engine::Component* camera = gm ? gm->CameraPark<engine::Component>() : nullptr;
     if (!tag || !camera) return;
     tag->LookAt(camera->GetObject().Position());
     tag->Rotate(glm::vec3(0.0f, 180.0f, 0.0f));

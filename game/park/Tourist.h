@@ -9,6 +9,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/GameEvent.h"
+#include "game/core/Subscription.h"
 #include "game/park/TouristState.h"
 
 namespace engine {
@@ -36,7 +37,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void SetTouristInit(const std::shared_ptr<engine::AnimatorController>& controller);
     void SetTarget(SlotPath* path);
@@ -92,6 +92,8 @@ private:
     engine::Handle<engine::Object> pendingQueuePoint;
     Callback pendingAction;
     TouristState state = TouristState::None;
+    Subscription onSpeedUpStart;
+    Subscription onSpeedUpEnd;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Object.h"
-#include "engine/testing/EngineFixture.h"
+#include "tests/game/support/GameFixture.h"
 #include "game/core/Profile.h"
 #include "game/park/CrowdPath.h"
 #include "game/park/Facility.h"
@@ -48,10 +48,10 @@ public:
     int tips = 0;
 };
 
-class ParkScene : public engine::testing::EngineFixture {
+class ParkScene : public GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         engine::Object* ground = Make("ground");
         ground->SetPosition({0, -0.5f, 20});
         ground->AddComponent<engine::BoxCollider>()->SetSize({120, 1, 120});
@@ -161,8 +161,6 @@ protected:
     void StepUntil(const std::function<bool()>& done, double maxSeconds) {
         for (double t = 0; t < maxSeconds && !done(); t += kFrame) Step();
     }
-
-    Profile* profile() { return Profile::Instance(); }
 
     Park* park = nullptr;
     engine::Object* spawn = nullptr;
