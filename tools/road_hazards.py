@@ -100,22 +100,53 @@ def trigger_child(component="TriggerTrap", pos=(0, 0, 0)):
     return node("Trigger", pos=pos, comps=[box_trigger((12, 4, 4), (0, 2, 0)), {"type": component}])
 
 
-def figure(top, bottom, controller="Animations/Person", hat=None, extra=None, skin="skin"):
-    """A walking person's model: legs, body and head under one animated node."""
-    parts = [mesh("Legs", (.34, .84, .24), (0, .42, 0), bottom),
-             mesh("Body", (.46, .6, .3), (0, 1.14, 0), top),
-             mesh("Head", (.36, .36, .36), (0, 1.62, 0), skin, shape="Sphere")]
+# Where a base person's colours go: skin on head and forearms, top on spine and upper arms, bottom on
+# hips and legs (the bones of "Prefabs/Base/Person", each drawn by its child "Mesh").
+BONE_PARTS = {
+    "Hips": "bottom", "Hips/Spine": "top", "Hips/Spine/Head": "skin",
+    "Hips/Spine/UpperArmL": "top", "Hips/Spine/UpperArmL/LowerArmL": "skin",
+    "Hips/Spine/UpperArmR": "top", "Hips/Spine/UpperArmR/LowerArmR": "skin",
+    "Hips/UpperLegL": "bottom", "Hips/UpperLegL/LowerLegL": "bottom",
+    "Hips/UpperLegR": "bottom", "Hips/UpperLegR/LowerLegR": "bottom",
+}
+
+
+def override(tree, path, keys):
+    """Adds to a list of child overrides the keys for the object at path ("a/b/c")."""
+    first, _, rest = path.partition("/")
+    o = next((c for c in tree if c["name"] == first), None)
+    if o is None:
+        o = {"name": first}
+        tree.append(o)
+    if rest:
+        override(o.setdefault("children", []), rest, keys)
+    else:
+        o.update(keys)
+
+
+def look(name, top, bottom, skin="skin1", hat=None, controller=None):
+    """A base person in the kit's colours; hat shows its cap in that colour, controller replaces its walk."""
+    tree = []
+    for bone, part in BONE_PARTS.items():
+        colour = {"top": top, "bottom": bottom, "skin": skin}[part]
+        override(tree, f"Model/{bone}/Mesh", {"components": [{"type": "MeshRenderer", "material": f"Materials/{colour}"}]})
     if hat:
-        parts.append(mesh("Hat", (.4, .14, .4), (0, 1.82, 0), hat, shape="Cylinder"))
-    if extra:
-        parts.append(extra)
-    return node("Model", comps=[{"type": "Animator", "controller": controller}], children=parts)
+        override(tree, "Model/Hips/Spine/Head/Cap", {"active": True})
+        for part in ("Top", "Peak"):
+            override(tree, f"Model/Hips/Spine/Head/Cap/{part}",
+                     {"components": [{"type": "MeshRenderer", "material": f"Materials/{hat}"}]})
+    if controller:
+        override(tree, "Model", {"components": [{"type": "Animator", "controller": controller}]})
+    return {"template": "Prefabs/Base/Person", "name": name, "children": tree}
 
 
-def person(name, pos, yaw, model, scale=None):
-    return node(name, pos=pos, yaw=yaw, tag="Trap", scale=scale,
-                comps=[{"type": "CapsuleCollider", "radius": .5, "height": 1.8, "center": [0, .9, 0], "isTrigger": True}],
-                children=[model])
+def person(name, pos, yaw, top, bottom, scale=None, hat=None, controller=None):
+    member = look(name, top, bottom, hat=hat, controller=controller)
+    member.update(tag="Trap", position=list(pos), rotation=[0, yaw, 0],
+                  components=[{"type": "CapsuleCollider", "radius": .5, "height": 1.8, "center": [0, .9, 0], "isTrigger": True}])
+    if scale:
+        member["scale"] = [scale] * 3
+    return member
 
 
 def mirrored(x, side):
@@ -141,13 +172,13 @@ def crowd_kit(code, side, component, trap_type, members, end, decor=(), extra_fi
 
 
 def kit_bk(side):
-    players = [person(f"M{j}", (x, 0, z), 90, figure("orange", "white"), scale=1.1) for j, (x, z) in enumerate(BK_SPOTS)]
+    players = [person(f"M{j}", (x, 0, z), 90, "orange", "white", scale=1.1) for j, (x, z) in enumerate(BK_SPOTS)]
     court = mesh("Court", (14, .05, 10), (-30, .03, 0), "teal")
     return crowd_kit("BK", side, "CrowdAIBasketball", "PeoPleTrap", players, (14, 0, 0), [court])
 
 
 def kit_ff(side):
-    crew = [person(f"M{j}", (x, 0, z), 90, figure("red", "dark", hat="yellow")) for j, (x, z) in enumerate(BK_SPOTS[:5])]
+    crew = [person(f"M{j}", (x, 0, z), 90, "red", "dark", hat="yellow") for j, (x, z) in enumerate(BK_SPOTS[:5])]
     house = mesh("BurningHouse", (7, 6, 7), (28, 3, 0), "cream")
     truck = mesh("FireTruck", (2.5, 2.6, 8), (-24, 1.3, 0), "red")
     return crowd_kit("FF", side, "CrowdAIFireFighter", "PeoPleTrap", crew, (14, 0, 0), [house, truck])
@@ -156,10 +187,8 @@ def kit_ff(side):
 def kit_hp(side):
     patients = []
     for j, (x, z) in enumerate(BK_SPOTS):
-        lame = j % 2 == 0
-        crutch = mesh("Crutch", (.08, 1.3, .08), (.32, .65, 0), "grey") if lame else None
-        controller = "Animations/PersonLimp" if lame else "Animations/Person"
-        patients.append(person(f"M{j}", (x, 0, z), 90, figure("cream", "cream", controller, extra=crutch)))
+        controller = "Animations/PersonLimp" if j % 2 == 0 else None
+        patients.append(person(f"M{j}", (x, 0, z), 90, "cream", "cream", controller=controller))
     hospital = mesh("Hospital", (10, 8, 12), (30, 4, 0), "white")
     return crowd_kit("HP", side, "CrowdAIHospitle", "PeoPleTrap", patients, (14, 0, 0), [hospital],
                      {"lameController": "Animations/PersonLimp"})
@@ -182,18 +211,17 @@ def kit_cr(side):
 
 def kit_sw(side):
     spots = [(-12, -3), (-13, -1.8), (-14, -.6), (-12.5, .6), (-13.5, 1.8), (-14.5, 3)]
-    looks = [("red", "red"), ("blue", "blue"), ("yellow", "pink")]
-    swimmers = []
-    for j, (x, z) in enumerate(spots):
-        m = person(f"M{j}", (x, 0, z), 90, figure(*looks[0]))
-        m["children"] = [dict(figure(top, bottom), name=f"Look{n}") for n, (top, bottom) in enumerate(looks)]
-        swimmers.append(m)
+    suits = [("red", "red"), ("blue", "blue"), ("yellow", "pink")]
+    capsule = {"type": "CapsuleCollider", "radius": .5, "height": 1.8, "center": [0, .9, 0], "isTrigger": True}
+    swimmers = [node(f"M{j}", pos=(x, 0, z), yaw=90, tag="Trap", comps=[capsule],
+                     children=[look(f"Look{n}", top, bottom) for n, (top, bottom) in enumerate(suits)])
+                for j, (x, z) in enumerate(spots)]
     return crowd_kit("SW", side, "CrowdAlFireSwimmer", "PeoPleTrap", swimmers, (14, 0, 0))
 
 
 def kit_wk(side):
     spots = [(-16, -2), (-16, 0), (-16, 2), (-17.5, 1), (-17.5, -1)]
-    workers = [person(f"M{j}", (x, 0, z), 90, figure("orange", "navy", hat="yellow")) for j, (x, z) in enumerate(spots)]
+    workers = [person(f"M{j}", (x, 0, z), 90, "orange", "navy", hat="yellow") for j, (x, z) in enumerate(spots)]
     cones = [mesh(f"Cone{n}", (.4, .7, .4), (-6, .35, z), "orange", shape="Cylinder") for n, z in enumerate((-3, 0, 3))]
     return crowd_kit("WK", side, "CrowdAlWorker", "PeoPleTrap", workers, (-7, 0, 0), cones)
 
@@ -405,6 +433,22 @@ def prop(code, i, offset, road):
     return {"template": kit_path(code, None), "name": f"Pr{i:03d}_{code}", "position": [round(px, 4), 0, round(pz, 4)]}
 
 
+# The people's walk and limp (read by the road people too), and the animals'.
+ANIMATIONS = {
+    "Person": {"defaultState": "Idle", "states": [{"name": "Idle", "length": 2}, {"name": "Walk", "length": 0.625},
+                                                  {"name": "Run", "length": 0.385}, {"name": "Sit"}],
+               "parameters": [{"name": "speed", "type": "float", "default": 0}, {"name": "isSit", "type": "bool"},
+                              {"name": "isCarry", "type": "bool"}]},
+    "PersonLimp": {"defaultState": "Limp", "states": [{"name": "Limp", "length": 1.2}],
+                   "parameters": [{"name": "speed", "type": "float", "default": 0}, {"name": "isSit", "type": "bool"},
+                                  {"name": "isCarry", "type": "bool"}]},
+    "Crab": {"defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Walk", "length": 0.5}],
+             "parameters": [{"name": "speed", "type": "float", "default": 0}, {"name": "dead", "type": "bool"}]},
+    "Bull": {"defaultState": "Idle", "states": [{"name": "Idle"}, {"name": "Run", "length": 0.6}],
+             "parameters": [{"name": "speed", "type": "float", "default": 0}]},
+}
+
+
 def write_kits():
     folder = os.path.join(ROOT, KIT_DIR)
     os.makedirs(folder, exist_ok=True)
@@ -412,6 +456,9 @@ def write_kits():
         with open(os.path.join(folder, f"{name}.json"), "w") as f:
             json.dump(kit, f, indent=1)
             f.write("\n")
+    for name, record in ANIMATIONS.items():
+        with open(os.path.join(ROOT, "Animations", f"{name}.json"), "w") as f:
+            f.write(json.dumps(record) + "\n")
 
 
 if __name__ == "__main__":

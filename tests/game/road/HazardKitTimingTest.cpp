@@ -120,7 +120,9 @@ TEST_F(HazardKitTiming, CrossingCarsPassTheRoadCentreAtTheirFirstTimesThenEveryT
     for (int c = 0; c < 4; ++c) {
         ASSERT_GE(crossings[c].size(), 1u) << c;
         EXPECT_NEAR(crossings[c][0], expected[c], 0.1) << "Car" << c + 1;
-        if (crossings[c].size() > 1) EXPECT_NEAR(crossings[c][1] - crossings[c][0], 20.0, 0.1) << "Car" << c + 1;
+        if (crossings[c].size() > 1) {
+            EXPECT_NEAR(crossings[c][1] - crossings[c][0], 20.0, 0.1) << "Car" << c + 1;
+        }
     }
 }
 
