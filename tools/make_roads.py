@@ -4,7 +4,7 @@ their animator controllers and the shared materials they are painted with.
 
 Run from the repository root:  python3 tools/make_roads.py [assets folder]
 The default folder is assets. The output is the same on every run (no randomness, fixed rounding).
-The hazard kits and props come from tools/road_hazards.py.
+The hazard kits and props, and where each road places them, come from tools/road_hazards.py.
 """
 import json
 import math
@@ -191,29 +191,12 @@ SCENERY_KINDS = {
 }
 
 
-def parse_entries(text):
-    """"SB@64, BK@98L" -> [("SB", 64, ""), ("BK", 98, "L")]; "WM@50 x' -26" keeps its offset."""
-    out = []
-    for item in (text or "").split(","):
-        item = item.strip()
-        if not item:
-            continue
-        code, rest = item.split("@")
-        parts = rest.split()
-        index = parts[0]
-        side = index[-1] if index[-1] in "LR" else ""
-        offset = float(parts[2]) if len(parts) > 2 else 0.0
-        out.append((code, int(index.rstrip("LR")), side, offset))
-    return out
-
-
 class Road:
     def __init__(self, number):
         self.number = number
         self.name, self.theme, self.recipe, self.stops = ROADS[number - 1]
         self.points, self.headings = path_points(self.recipe)
-        self.hazards = parse_entries(road_hazards.PLACEMENTS.get(number))
-        self.props = parse_entries(road_hazards.PROPS.get(number))
+        self.hazards, self.props = road_hazards.PLACEMENTS.get(number, ([], []))
 
     def right(self, i):
         t = math.radians(self.headings[i])
@@ -303,13 +286,9 @@ def scenery_item(kind, variant, name, x, z, yaw):
 
 def scenery(road):
     """Props, then the items along both sides, clear of stops, kits, props and the road itself."""
-    out = []
-    for code, i, side, offset in road.props:
-        made = road_hazards.prop(code, i, offset, road)
-        if made:
-            out.append(made)
-    busy = road.stops + [h for _, h, _, _ in road.hazards]
-    prop_at = [i for _, i, _, _ in road.props]
+    out = road_hazards.prop_children(road.number, road.points, road.headings)
+    busy = road.stops + [h for _, h, _ in road.hazards]
+    prop_at = [i for _, i, _ in road.props]
     n = len(road.points)
     kinds = SCENERY_KINDS[road.theme]
     for i in range(6, n - 6, 6):
@@ -341,15 +320,8 @@ def ground(road):
 
 def road_template(road):
     pts = road.points
-    hazards = []
-    for code, h, side, _ in road.hazards:
-        made = road_hazards.kit(code, h, side, road)
-        if made:
-            hazards.append(made)
+    hazards = road_hazards.hazard_children(road.number, road.points, road.headings)
     ground_parts = ground(road)
-    ground_node = ground_parts[0]
-    if len(ground_parts) > 1:
-        ground_node.setdefault("children", [])
     children = [
         node("Finish", (pts[-1][0], 0, pts[-1][1])),
         node("PathLine", components=[{"type": "LineRenderer", "enabled": False, "width": .2,
@@ -641,18 +613,11 @@ def road_person(n):
 
 
 # ---------------------------------------------------------------- animator controllers
+# (the people's "Animations/Person" and "Animations/PersonLimp" come with tools/road_hazards.py)
 
 ANIMATIONS = {
     "BusDoor": {"defaultState": "Closed", "states": [{"name": "Closed"}, {"name": "Open", "length": .25}],
                 "parameters": [{"name": "isOpen", "type": "bool"}]},
-    "Person": {"defaultState": "Idle",
-               "states": [{"name": "Idle", "length": 2}, {"name": "Walk", "length": .625},
-                          {"name": "Run", "length": .385}, {"name": "Sit"}],
-               "parameters": [{"name": "speed", "type": "float", "default": 0}, {"name": "isSit", "type": "bool"},
-                              {"name": "isCarry", "type": "bool"}]},
-    "PersonLimp": {"defaultState": "Limp", "states": [{"name": "Limp", "length": 1.2}],
-                   "parameters": [{"name": "speed", "type": "float", "default": 0}, {"name": "isSit", "type": "bool"},
-                                  {"name": "isCarry", "type": "bool"}]},
 }
 
 

@@ -56,17 +56,8 @@ void Bus::FindParts() {
 
 void Bus::Start() {
     FindParts();
-    EventManager* events = EventManager::Instance();
-    if (!events) return;
-    events->AddListener(GameEvent::UI_First_AD_TIPS_BACK, Listener(this, &Bus::OnAdTipsAnswer));
-    events->AddListener(GameEvent::UI_First_AD_TIPS_POP_OK, Listener(this, &Bus::OnAdTipsShown));
-}
-
-void Bus::OnDestroy() {
-    EventManager* events = EventManager::Instance();
-    if (!events) return;
-    events->RemoveEvent(GameEvent::UI_First_AD_TIPS_BACK, Listener(this, &Bus::OnAdTipsAnswer));
-    events->RemoveEvent(GameEvent::UI_First_AD_TIPS_POP_OK, Listener(this, &Bus::OnAdTipsShown));
+    onAdTipsAnswer = Subscription(GameEvent::UI_First_AD_TIPS_BACK, this, &Bus::OnAdTipsAnswer);
+    onAdTipsShown = Subscription(GameEvent::UI_First_AD_TIPS_POP_OK, this, &Bus::OnAdTipsShown);
 }
 
 engine::LineRenderer* Bus::CurrentLine() const {
@@ -274,8 +265,7 @@ void Bus::OnPassengerDelivered(engine::Object* person) {
     if (SeatCount() != 0 || won) return;
     won = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX("win", 1.0f);
-    if (manager)
-        if (BusManager* buses = dynamic_cast<BusManager*>(manager->BusManager())) buses->OpenOrCloseAudioSource(false);
+    if (BusManager* buses = manager ? manager->BusManager() : nullptr) buses->OpenOrCloseAudioSource(false);
 }
 
 }  // namespace game

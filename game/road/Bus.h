@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "game/core/GameEvent.h"
+#include "game/core/Subscription.h"
 
 namespace game {
 
@@ -57,7 +58,6 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
     std::vector<engine::Handle<engine::LineRenderer>> Lines;
     std::vector<engine::Handle<engine::Object>> lostPassengers;
@@ -102,6 +102,8 @@ private:
     int SeatCount() const;
 
     bool won = false;
+    Subscription onAdTipsAnswer;
+    Subscription onAdTipsShown;
     static engine::Handle<Bus> instance;
 };
 

@@ -26,7 +26,6 @@ class BusManager : public engine::Component {
 public:
     static constexpr const char* kPeoplePool = "Peoples";
     static constexpr int kRoadCount = 21;
-    static constexpr int kBusCount = 14;
     static constexpr int kPersonLooks = 22;  // road people draw looks 1..22
     static constexpr float kRespawnDelay = 4.0f;
     static constexpr int kRespawnStepBack = 10;
