@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/ads/AdsContr.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
@@ -110,15 +111,17 @@ void Bus::Init(int startPoint, const People& initial, bool addInitial) {
         awaitingAdTips = true;
 }
 
-bool Bus::BeAddInitPeople() const { return initialPassengers && !initialPassengers->empty(); }
+bool Bus::BeAddInitPeople() const {
+    // Only a group that rode (boarded at once, or earned by the ad) rides the next bus too.
+    return initialPassengers && !initialPassengers->empty() && (addInitialPeople || initialRewardGranted);
+}
 
 void Bus::OnAdTipsShown(GameEvent, engine::Component*, const std::any&) { awaitingAdTips = false; }
 
 void Bus::OnAdTipsAnswer(GameEvent, engine::Component*, const std::any& payload) {
     const auto* answer = std::any_cast<AdTipsAnswer>(&payload);
     if (answer && *answer == AdTipsAnswer::CLOSE) ReleaseInitialPassengers();
-    // AD_ADD boards the initial passengers from the rewarded ad's callback, once the ad
-    // controller is there to show it.
+    if (answer && *answer == AdTipsAnswer::AD_ADD) AskForInitialPassengers();
     isStarted = true;
 }
 
@@ -133,6 +136,23 @@ void Bus::ReleaseInitialPassengers() {
         if (pools) pools->ReturnToParent(BusManager::kPeoplePool, person);
     }
     initialPassengers.reset();
+}
+
+void Bus::AskForInitialPassengers() {
+    AdsContr* ads = AdsContr::INSTANCE.Get();
+    // With no ad to show the reward can never come: the group goes as on a close, or it would sit
+    // hidden on the seats and the level could be neither won nor lost.
+    if (!ads || !ads->RewardedAdsIsReady()) {
+        ReleaseInitialPassengers();
+        return;
+    }
+    engine::Handle<Bus> self(this);
+    ads->ShowRewardedAd(RewardType::AddPerson, [self] {
+        if (Bus* bus = self.Get()) {
+            bus->initialRewardGranted = true;
+            bus->BoardInitialPassengers();
+        }
+    });
 }
 
 void Bus::BoardInitialPassengers() {

@@ -6,9 +6,11 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
+#include "engine/time/Routine.h"
 #include "game/core/GameEvent.h"
 #include "game/core/Subscription.h"
 
@@ -58,6 +60,20 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
+
+    // The hazards (the collision half of the bus). A "Trap" volume turns solid as the bus enters it;
+    // the collision that follows slows the bus and knocks, throws or wrecks by the hazard's trap type.
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    // The revive ad has rewarded: a new bus at the crash point, fresh people running to it. Only for
+    // the wrecked bus that is still the current one.
+    void ReviveAds();
+    void CloseReviveBtn();
+    void LaunchRagdoll(engine::Object* person, const glm::vec3& velocity);
+    // As a ragdoll, without the thrown passenger's star.
+    void LaunchStruckPerson(engine::Object* person, const glm::vec3& velocity);
+    bool IsWrecked() const { return isWrecked; }
 
     std::vector<engine::Handle<engine::LineRenderer>> Lines;
     std::vector<engine::Handle<engine::Object>> lostPassengers;
@@ -99,9 +115,24 @@ private:
     bool Arrive();
     void ReleaseInitialPassengers();
     void BoardInitialPassengers();
+    // The player chose the ad for extra passengers: they board only if it rewards.
+    void AskForInitialPassengers();
     int SeatCount() const;
 
+    void StartShake();
+    engine::Routine Shake();
+    void ThrowOffOne();
+    void Wreck(engine::Object& hit);
+    void BreakUpBody();
+    engine::Routine Ragdoll(engine::Handle<engine::Animator> animator, glm::vec3 velocity);
+    void ShowRevivePrompt();
+    // The thrown passengers back to the pool and the debris gone, when the wrecked bus goes.
+    void ReleaseWreck();
+
     bool won = false;
+    // Set once by a wreck: the bus takes no more hits until it is replaced.
+    bool isWrecked = false;
+    bool initialRewardGranted = false;
     Subscription onAdTipsAnswer;
     Subscription onAdTipsShown;
     static engine::Handle<Bus> instance;

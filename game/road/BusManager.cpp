@@ -213,6 +213,8 @@ engine::Object* BusManager::CreateNewBusNow(int point, bool keepInitial) {
 }
 
 void BusManager::CreateNewBus(int point, engine::Object* obstacle) {
+    // A second call replaces the pending respawn instead of adding another.
+    CancelRespawn();
     respawnRoutine = StartRoutine(CreateNewBustor(std::max(point - kRespawnStepBack, 0), obstacle));
 }
 
@@ -251,8 +253,7 @@ void BusManager::ToggleSceneToPark() {
 }
 
 void BusManager::RemoveScene() {
-    StopRoutine(respawnRoutine);
-    respawnRoutine = {};
+    CancelRespawn();
     engine::Object::Destroy(currentLine_.Get());
     engine::Object::Destroy(currentBus_.Get());
     currentLine_.Reset();
@@ -269,6 +270,33 @@ void BusManager::OpenOrCloseAudioSource(bool on) {
     } else {
         music->Pause();
     }
+}
+
+void BusManager::CancelRespawn() {
+    StopRoutine(respawnRoutine);
+    respawnRoutine = {};
+}
+
+void BusManager::DestroyLater(engine::Object* obj, float seconds) {
+    if (obj) StartRoutine(DestroyAfter(obj, seconds));
+}
+
+void BusManager::ReturnPersonLater(engine::Object* person, float seconds) {
+    if (person) StartRoutine(ReturnAfter(person, seconds));
+}
+
+engine::Routine BusManager::DestroyAfter(engine::Handle<engine::Object> obj, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    engine::Object::Destroy(obj.Get());
+}
+
+engine::Routine BusManager::ReturnAfter(engine::Handle<engine::Object> person, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    engine::Object* p = person.Get();
+    if (!p) co_return;
+    p->SetActive(false);
+    ObjectPoolManager* pools = Pools();
+    if (auto* walker = p->GetComponent<PeopleControl>(); walker && pools) pools->ReturnToParent(kPeoplePool, walker);
 }
 
 }  // namespace game

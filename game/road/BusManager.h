@@ -44,6 +44,14 @@ public:
     void ToggleSceneToPark();
     void RemoveScene();
     void OpenOrCloseAudioSource(bool on);
+    // The pending respawn, if any, never happens.
+    void CancelRespawn();
+    // Hazard clean-up runs here rather than on the bus, so a wreck cannot strand what it was to remove.
+    void DestroyLater(engine::Object* obj, float seconds);
+    // Hides a thrown person and returns it to the people pool.
+    void ReturnPersonLater(engine::Object* person, float seconds);
+    // Takes a person from the pool and readies it to walk; place runs before it is shown.
+    PeopleControl* PreparePerson(const std::function<void(engine::Object&)>& place = {});
 
     int Level() const;
     void SetLevel(int value);
@@ -69,10 +77,10 @@ private:
     // Makes the bus of the saved model on the current road, with its path, name and initial passengers.
     Bus* MakeBus(int point, const std::optional<std::vector<engine::Handle<PeopleControl>>>& initial, bool addInitial);
     void FillStops(engine::Object& checkPoints, engine::Object& bus);
-    // Takes a person from the pool and readies it to walk; place runs before it is shown.
-    PeopleControl* PreparePerson(const std::function<void(engine::Object&)>& place = {});
     engine::Routine CreateNewBustor(int point, engine::Handle<engine::Object> obstacle);
     engine::Routine DestroyEmoteLater(engine::Handle<engine::Object> effect);
+    engine::Routine DestroyAfter(engine::Handle<engine::Object> obj, float seconds);
+    engine::Routine ReturnAfter(engine::Handle<engine::Object> person, float seconds);
 
     bool isEnter_ = false;
     engine::Handle<engine::Object> currentLine_;
