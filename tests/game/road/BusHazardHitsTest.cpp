@@ -2,7 +2,11 @@
 
 #include <span>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/services/RecordedHaptics.h"
+#include "engine/services/Services.h"
+#include "game/core/UserSettings.h"
 #include "engine/physics/Collision.h"
 #include "game/core/GameState.h"
 #include "game/road/AssignTrapType.h"
@@ -44,6 +48,17 @@ protected:
             seated.push_back(&node);
         }
         return seated;
+    }
+
+    bool Played(const std::string& clip) {
+        for (auto& event : engine().Service<engine::AudioSystem>().Journal())
+            if (event.clip && event.clip->name == clip) return true;
+        return false;
+    }
+
+    std::vector<engine::RecordedHaptics::Play> Buzzes() {
+        auto* haptics = dynamic_cast<engine::RecordedHaptics*>(&engine::Services::Haptics());
+        return haptics ? haptics->Plays() : std::vector<engine::RecordedHaptics::Play>{};
     }
 
     // People back in the pool: hidden under its root.
@@ -100,6 +115,10 @@ TEST_F(BusHazardHits, ASmallAnimalThrowsTheFirstPassengerWhoIsBackInThePoolFourS
     const int pooled = PooledPeople();
     Hit(crab.Get());
     EXPECT_EQ(bus()->currentSpeed, 2.0f);
+    Step();
+    EXPECT_TRUE(Played("car_hit"));
+    ASSERT_EQ(Buzzes().size(), 1u);
+    EXPECT_EQ(Buzzes()[0].kind, engine::RecordedHaptics::Kind::Emphasis);
     EXPECT_TRUE(crowd->IsHit(crab.Get()));
     EXPECT_FALSE(crab->CompareTag("Trap"));
     EXPECT_EQ(bus()->sits->ChildCount(), 2);
@@ -125,6 +144,12 @@ TEST_F(BusHazardHits, AWreckWithFiveOnBoardLosesThemAllAndRespawnsTenPointsBackF
     EXPECT_TRUE(wrecked->revivePromptOn);
     EXPECT_FALSE(wrecked->body->ActiveSelf());
     EXPECT_FALSE(wrecked->debris.empty());
+    Step();
+    EXPECT_TRUE(Played("crash_car"));
+    ASSERT_EQ(Buzzes().size(), 1u);
+    EXPECT_EQ(Buzzes()[0].kind, engine::RecordedHaptics::Kind::Constant);
+    EXPECT_EQ(Buzzes()[0].amplitude, 1.0f) << "the service clamps the wreck's 1.5";
+    EXPECT_EQ(Buzzes()[0].durationSeconds, 1.0f);
     RunFor(3.9);
     EXPECT_EQ(bus(), wrecked) << "no respawn before 4 s";
     EXPECT_TRUE(wrecked->revivePromptOn);
@@ -151,6 +176,15 @@ TEST_F(BusHazardHits, ARevivePutsANewBusAtTheCrashPointAndFiveFreshPeopleRunToIt
     RunFor(6.0);
     EXPECT_EQ(revived->sits->ChildCount(), 5) << "five fresh people boarded the new bus";
     EXPECT_EQ(bus(), revived) << "the cancelled respawn never replaced it";
+}
+
+TEST_F(BusHazardHits, WithVibrationOffAWreckStillSoundsButDoesNotBuzz) {
+    UserSettings::Instance()->SetVibrationOn(false);
+    Hit(Trap(TrapType::DisappearTrap));
+    Step();
+    EXPECT_TRUE(Played("crash_car"));
+    EXPECT_TRUE(Buzzes().empty());
+    EXPECT_FALSE(bus()->revivePromptOn) << "nobody was thrown out, so there is nothing to revive";
 }
 
 TEST_F(BusHazardHits, TwoTrapsInOneStepWreckOnce) {
