@@ -11,6 +11,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/ads/AdsContr.h"
+#include "game/ads/RewardType.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
@@ -117,8 +119,14 @@ void Bus::OnAdTipsShown(GameEvent, engine::Component*, const std::any&) { awaiti
 void Bus::OnAdTipsAnswer(GameEvent, engine::Component*, const std::any& payload) {
     const auto* answer = std::any_cast<AdTipsAnswer>(&payload);
     if (answer && *answer == AdTipsAnswer::CLOSE) ReleaseInitialPassengers();
-    // AD_ADD boards the initial passengers from the rewarded ad's callback, once the ad
-    // controller is there to show it.
+    if (answer && *answer == AdTipsAnswer::AD_ADD)
+        if (AdsContr* ads = AdsContr::INSTANCE.Get()) {
+            // The reward may come after this bus has been replaced; then it boards nobody.
+            engine::Handle<Bus> self(this);
+            ads->ShowRewardedAd(RewardType::AddPerson, [self] {
+                if (Bus* bus = self.Get()) bus->BoardInitialPassengers();
+            });
+        }
     isStarted = true;
 }
 
