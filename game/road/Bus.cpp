@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/AdsContr.h"
+#include "game/ads/RewardType.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"

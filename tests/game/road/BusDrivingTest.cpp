@@ -2,6 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
 
 #include "tests/game/road/RoadFixture.h"
 
@@ -122,6 +127,33 @@ TEST_F(BusDriving, ARevivedBusAtTheLastSegmentStandsOnTheLastPointFacingAlongIt)
         EXPECT_GT(glm::dot(bus.GetObject().Forward(), along), 0.999f) << "point " << point;
         Step();
     }
+}
+
+// A press that starts on a panel or a button (the restart or the picker button) is for it, not for
+// the pedal; lifting the finger there starts no coast either.
+TEST_F(BusDriving, APressThatStartsOverTheUiDoesNotDrive) {
+    Bus& bus = BuildStarted(1);
+    engine().Service<engine::UiSystem>();
+    engine::Object* canvas = Make("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::Object* panel = Make("Panel", canvas);
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    panel->AddComponent<engine::Image>();
+    Step();
+    Press();
+    RunFor(1.0);
+    EXPECT_FALSE(bus.isAccelerating);
+    EXPECT_FLOAT_EQ(bus.currentSpeed, 0.0f);
+    Release();
+    Step(2);
+    EXPECT_FLOAT_EQ(bus.coastTimer, 0.0f);
+    panel->SetActive(false);
+    Step();
+    Press();
+    RunFor(0.5);
+    EXPECT_TRUE(bus.isAccelerating) << "off the UI the pedal works";
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ protected:
         return *bus;
     }
 
+    // Replaces the bus with one on path point `point` that delivers to the stand-in drop-off.
+    Bus& NewBus(int point) {
+        Bus& made = *manager->CreateNewBusNow(point, false)->GetComponent<Bus>();
+        made.EndPoint = dropOff;
+        return made;
+    }
+
     // Builds the road and plays the first-ad tips pop-up's side: shown, then closed, which starts the bus.
     Bus& BuildStarted(int level = 1) {
         Bus& made = Build(level);
