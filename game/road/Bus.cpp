@@ -112,10 +112,9 @@ void Bus::Init(int startPoint, const People& initial, bool addInitial) {
         awaitingAdTips = true;
 }
 
-bool Bus::BeAddInitPeople() const {
-    // Only a group that rode (boarded at once, or earned by the ad) rides the next bus too.
-    return initialPassengers && !initialPassengers->empty() && (addInitialPeople || initialRewardGranted);
-}
+bool Bus::BeAddInitPeople() const { return initialPassengers && !initialPassengers->empty(); }
+
+bool Bus::InitialGroupRode() const { return BeAddInitPeople() && (addInitialPeople || initialRewardGranted); }
 
 void Bus::OnAdTipsShown(GameEvent, engine::Component*, const std::any&) { awaitingAdTips = false; }
 

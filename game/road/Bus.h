@@ -50,6 +50,9 @@ public:
     void Init(int startPoint, const People& initial, bool addInitial);
     // True when the bus was given a group of initial passengers with at least one person in it.
     bool BeAddInitPeople() const;
+    // The group rode: it boarded at once, or its rewarded ad paid out. Only such a group rides the
+    // next bus too; one left hidden was never earned.
+    bool InitialGroupRode() const;
 
     void OnAdTipsShown(GameEvent id, engine::Component* sender, const std::any& payload);
     void OnAdTipsAnswer(GameEvent id, engine::Component* sender, const std::any& payload);

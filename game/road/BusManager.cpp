@@ -201,7 +201,7 @@ std::vector<engine::Handle<PeopleControl>> BusManager::MakeInitialPassengers() {
 engine::Object* BusManager::CreateNewBusNow(int point, bool keepInitial) {
     engine::Object* old = currentBus_.Get();
     Bus* oldBus = old ? old->GetComponent<Bus>() : nullptr;
-    const bool keep = keepInitial && oldBus && oldBus->BeAddInitPeople();
+    const bool keep = keepInitial && oldBus && oldBus->InitialGroupRode();
     engine::Object::Destroy(old);
     const bool inPark = Profile::Instance() && Profile::Instance()->InPark();
     const std::optional<std::vector<engine::Handle<PeopleControl>>> initial =

@@ -39,6 +39,8 @@ double PathLength(engine::LineRenderer& line) {
 
 TEST_F(BusDriving, AHeldPointerDrivesRoadOneToItsFinishInTheTimeItsSpeedsGive) {
     Bus& bus = BuildStarted(1);
+    // The road's bumps would slow the bus; this is about its own speeds.
+    engine::Object::Destroy(manager->currentLine()->FindChild("Hazards"));
     Step();
     ASSERT_TRUE(bus.isStarted);
     const double expected = HeldSeconds(PathLength(Path(bus)) - Bus::kArrivalRadius);

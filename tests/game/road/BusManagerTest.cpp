@@ -93,6 +93,7 @@ TEST_F(BusManagerScene, RemovingTheSceneCancelsAPendingRespawnAndThaws) {
 TEST_F(BusManagerScene, ANewBusKeepsAFreshInitialGroupOnlyWhenAskedAndTheOldOneHadOne) {
     Bus& first = Build(1);
     ASSERT_TRUE(first.BeAddInitPeople());
+    first.addInitialPeople = true;  // its group rode, as after its ad rewarded
     Bus& kept = *manager->CreateNewBusNow(0, true)->GetComponent<Bus>();
     ASSERT_TRUE(kept.initialPassengers);
     EXPECT_GE(kept.initialPassengers->size(), 8u);

@@ -21,7 +21,7 @@ TEST_F(InitialPassengersAd, WithNoAdToShowTheHiddenGroupLeavesTheSeatsAndIsNotKe
     events().PostNotification(GameEvent::UI_First_AD_TIPS_BACK, nullptr, Bus::AdTipsAnswer::AD_ADD);
     EXPECT_TRUE(bus.isStarted);
     EXPECT_EQ(bus.sits->ChildCount(), 0) << "no ad can reward them, so they go as on a close";
-    EXPECT_FALSE(bus.BeAddInitPeople());
+    EXPECT_FALSE(bus.InitialGroupRode());
     manager->CreateNewBusNow(0, true);
     Step();
     Bus* next = Bus::Instance();
