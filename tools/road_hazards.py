@@ -2,11 +2,8 @@
 """The road hazards: the kit templates under assets/Prefabs/Hazards/ and where each road places them.
 
 Run it to write the kit templates:  python3 tools/road_hazards.py
-The road generator imports it and asks for the objects to put under a road's "Hazards" and "Scenery":
-    import road_hazards
-    road_hazards.hazard_children(road, points, headings)  # list of template objects
-    road_hazards.prop_children(road, points, headings)
-where points[i] is (x, z) of path point i and headings[i] its heading in degrees (0 = +Z, 90 = +X).
+tools/make_roads.py reads this module: PLACEMENTS and PROPS keep the scenery clear of the kits, and
+kit() / prop() give the objects it puts under a road's "Hazards" and "Scenery".
 """
 import json
 import math
@@ -23,30 +20,38 @@ PALETTE = {
     "skin": [1, .86, .72], "lampRed": [1, .1, .1], "lampGreen": [.1, 1, .3], "asphalt": [.25, .25, .28],
 }
 
-# Where each road puts its hazards: (code, path index, side or None), then its props: (code, index, x').
+# road number -> hazard placements, as on the roads table: "code@h" plus the side (L or R) where the kit has one
 PLACEMENTS = {
-    1: ([("SB", 64, None), ("BK", 98, "L"), ("SB", 132, None)], []),
-    2: ([("BK", 72, "R"), ("CX2", 150, None)], []),
-    3: ([("CR", 70, "L"), ("SW", 148, "L")], []),
-    4: ([("BU", 70, "L"), ("FC", 148, "R")], [("WM", 50, -26), ("WM", 166, 28)]),
-    5: ([("FF", 70, "R"), ("CX2", 148, None)], []),
-    6: ([("WK", 66, "L"), ("TR", 140, None), ("CX1", 204, None)], []),
-    7: ([("HP", 66, "R"), ("CX2", 138, None), ("HP", 206, "L")], []),
-    8: ([("CX2", 64, None), ("HE", 134, None), ("FF", 204, "L")], [("BP", 84, 30), ("AR", 118, 0)]),
-    9: ([("WK", 66, "R"), ("CN", 134, None), ("WK", 204, "L")], []),
-    10: ([("CR", 66, "R"), ("SW", 136, "L"), ("HW1", 204, None)], []),
-    11: ([("BU", 66, "R"), ("FC", 136, "L"), ("TR", 208, None)], [("WM", 84, -26)]),
-    12: ([("FF", 58, "L"), ("HW1", 114, None), ("CN", 170, None), ("FF", 228, "R")], []),
-    13: ([("BK", 58, "L"), ("CX3", 114, None), ("HP", 172, "R"), ("BK", 230, "R")], []),
-    14: ([("CR", 58, "L"), ("CN", 114, None), ("CR", 172, "R"), ("HW2", 230, None)], []),
-    15: ([("BU", 58, "L"), ("SB", 104, None), ("CX2", 124, None), ("FC", 180, "L")], [("WM", 44, 28), ("WM", 194, 28)]),
-    16: ([("BK", 58, "R"), ("TR", 118, None), ("WK", 178, "L"), ("HW2", 236, None)], []),
-    17: ([("FF", 56, "R"), ("CX4", 106, None), ("HE", 128, None), ("WK", 176, "L"), ("CX2", 224, None)],
-         [("AR", 94, 0), ("BP", 163, 30)]),
-    18: ([("HP", 56, "L"), ("TR", 112, None), ("HW1", 136, None), ("CN", 186, None), ("HP", 236, "R")], []),
-    19: ([("SW", 56, "L"), ("HW2", 108, None), ("CR", 134, "R"), ("HE", 182, None), ("CR", 232, "L")], []),
-    20: ([("WK", 56, "L"), ("CN", 106, None), ("TR", 134, None), ("FC", 186, "R"), ("BU", 236, "L")], []),
-    21: ([("BK", 54, "L"), ("TR", 106, None), ("HP", 130, "R"), ("HW2", 178, None), ("HE", 226, None)], []),
+    1: "SB@64, BK@98L, SB@132",
+    2: "BK@72R, CX2@150",
+    3: "CR@70L, SW@148L",
+    4: "BU@70L, FC@148R",
+    5: "FF@70R, CX2@148",
+    6: "WK@66L, TR@140, CX1@204",
+    7: "HP@66R, CX2@138, HP@206L",
+    8: "CX2@64, HE@134, FF@204L",
+    9: "WK@66R, CN@134, WK@204L",
+    10: "CR@66R, SW@136L, HW1@204",
+    11: "BU@66R, FC@136L, TR@208",
+    12: "FF@58L, HW1@114, CN@170, FF@228R",
+    13: "BK@58L, CX3@114, HP@172R, BK@230R",
+    14: "CR@58L, CN@114, CR@172R, HW2@230",
+    15: "BU@58L, SB@104, CX2@124, FC@180L",
+    16: "BK@58R, TR@118, WK@178L, HW2@236",
+    17: "FF@56R, CX4@106, HE@128, WK@176L, CX2@224",
+    18: "HP@56L, TR@112, HW1@136, CN@186, HP@236R",
+    19: "SW@56L, HW2@108, CR@134R, HE@182, CR@232L",
+    20: "WK@56L, CN@106, TR@134, FC@186R, BU@236L",
+    21: "BK@54L, TR@106, HP@130R, HW2@178, HE@226",
+}
+
+# road number -> props ("code@i", plus "x'" offsets for wind mills)
+PROPS = {
+    4: "WM@50 x' -26, WM@166 x' 28",
+    8: "BP@84, AR@118",
+    11: "WM@84 x' -26",
+    15: "WM@44 x' 28, WM@194 x' 28",
+    17: "AR@94, BP@163",
 }
 
 # How many path points before the hazard its trigger stands; None: the kit has no trigger to place.
@@ -373,32 +378,31 @@ def kit_path(code, side):
     return f"{KIT_DIR}/{code}_{side}" if side else f"{KIT_DIR}/{code}"
 
 
-def hazard_children(road, points, headings):
-    """The children of road n's "Hazards": one instance per hazard, its trigger moved to P[h - k]."""
-    hazards, _ = PLACEMENTS[road]
-    out = []
-    for code, h, side in hazards:
-        x, z = points[h]
-        o = {"template": kit_path(code, side), "name": f"Hz{h:03d}_{code}", "position": [round(x, 4), 0, round(z, 4)]}
-        k = TRIGGER_BACK.get(code)
-        if k:
-            tx, tz = points[h - k]
-            o["children"] = [{"name": "Trigger", "position": [round(tx - x, 4), 0, round(tz - z, 4)],
-                              "rotation": [0, round(headings[h - k], 4), 0]}]
-        out.append(o)
-    return out
+def kit(code, h, side, road):
+    """The hazard group "Hz{h:000}_{code}" for a placement: an instance of its kit at P[h], its trigger moved
+    back to P[h - k]. road.points[i] is (x, z) and road.headings[i] the heading after point i.
+    """
+    x, z = road.points[h]
+    o = {"template": kit_path(code, side), "name": f"Hz{h:03d}_{code}", "position": [round(x, 4), 0, round(z, 4)]}
+    k = TRIGGER_BACK.get(code)
+    if k:
+        tx, tz = road.points[h - k]
+        o["children"] = [{"name": "Trigger", "position": [round(tx - x, 4), 0, round(tz - z, 4)],
+                          "rotation": [0, round(road.headings[h - k], 4), 0]}]
+    return o
 
 
-def prop_children(road, points, headings):
-    """Road n's moving props, to go under its "Scenery"; x' is measured to the right of travel."""
-    _, props = PLACEMENTS[road]
-    out = []
-    for code, i, offset in props:
-        x, z = points[i]
-        t = math.radians(headings[i])
-        px, pz = x + offset * math.cos(t), z - offset * math.sin(t)
-        out.append({"template": kit_path(code, None), "name": f"Pr{i:03d}_{code}", "position": [round(px, 4), 0, round(pz, 4)]})
-    return out
+# Props stand this far to the right of their point unless the placement says otherwise.
+PROP_ACROSS = {"BP": 30}
+
+
+def prop(code, i, offset, road):
+    """The prop for a PROPS entry: an instance of its template at P[i], moved offset (x') to the right of travel."""
+    across = offset or PROP_ACROSS.get(code, 0)
+    x, z = road.points[i]
+    t = math.radians(road.headings[i])
+    px, pz = x + across * math.cos(t), z - across * math.sin(t)
+    return {"template": kit_path(code, None), "name": f"Pr{i:03d}_{code}", "position": [round(px, 4), 0, round(pz, 4)]}
 
 
 def write_kits():
