@@ -39,6 +39,6 @@ protected:
     ScriptedAdNetwork* ads = nullptr;
 };
 
-using ScriptedAdsFixture = WithScriptedAds<EngineFixture>;
+class ScriptedAdsFixture : public WithScriptedAds<EngineFixture> {};
 
 }  // namespace engine::testing
