@@ -48,22 +48,13 @@ void MoneyHub::Awake() {
         maxVisible = kLayers * static_cast<int>(b.z / cellSize.z) * static_cast<int>(b.x / cellSize.x);
     else
         engine::Log::Error("MoneyHub '{}': the bill has no usable size", GetObject().Name());
-    if (EventManager* events = EventManager::Instance()) {
-        events->AddListener(GameEvent::StartMoneyUp, Listener(this, &MoneyHub::OnStartMoneyUp));
-        events->AddListener(GameEvent::EndMoneyUp, Listener(this, &MoneyHub::OnEndMoneyUp));
-    }
+    onStartMoneyUp = Subscription(GameEvent::StartMoneyUp, this, &MoneyHub::OnStartMoneyUp);
+    onEndMoneyUp = Subscription(GameEvent::EndMoneyUp, this, &MoneyHub::OnEndMoneyUp);
 }
 
 void MoneyHub::Start() {
     if (hubIdx == gateHub)
         if (Profile* profile = Profile::Instance()) AddMoney(profile->GateMoney());
-}
-
-void MoneyHub::OnDestroy() {
-    if (EventManager* events = EventManager::Instance()) {
-        events->RemoveEvent(GameEvent::StartMoneyUp, Listener(this, &MoneyHub::OnStartMoneyUp));
-        events->RemoveEvent(GameEvent::EndMoneyUp, Listener(this, &MoneyHub::OnEndMoneyUp));
-    }
 }
 
 void MoneyHub::OnStartMoneyUp(GameEvent, engine::Component*, const std::any&) { bonusRate = GameConstants::moneyUpBonus; }

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/Listener.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Collider;
@@ -34,7 +34,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     void SetInit(int idx);
@@ -73,6 +72,8 @@ private:
     int maxVisible = 0;
     engine::Handle<engine::Object> tipMarker;
     float bonusRate = 0.0f;
+    Subscription onStartMoneyUp;
+    Subscription onEndMoneyUp;
 };
 
 }  // namespace game
