@@ -59,7 +59,8 @@ public:
 
 private:
     void SetSavedMoney(int value);
-    void LaunchBill(const glm::vec3& startPos);
+    void LaunchBills(const glm::vec3& startPos, int count);
+    void FlyBill(engine::Object& bill, const glm::vec3& startPos, int ordinal);
     void Collect(Player& player);
     void BurstBill(engine::Object& bill, int index, Player& player, int value, int remainder);
 
