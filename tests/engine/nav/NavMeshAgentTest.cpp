@@ -196,5 +196,26 @@ TEST_F(NavMeshAgentTest, WalkersPassingCloseAreKeptApart) {
     EXPECT_NEAR(b->RemainingDistance(), 0.0f, 0.3f);
 }
 
+// Ground far beyond any park would take Recast gigabytes or overflow its grid: refused with a reason.
+TEST(NavMeshGridCap, HugeGroundIsRefusedWithAClearError) {
+    for (const glm::vec3 size : {glm::vec3(1e19f, 1, 1e19f), glm::vec3(10000, 1, 10000), glm::vec3(1000, 1, 1000),
+                                 glm::vec3(40, 1e19f, 40)}) {
+        Engine engine;
+        std::vector<std::string> errors;
+        const int id = Log::Subscribe([&](const std::string& text, const std::string&, LogKind kind) {
+            if (kind == LogKind::Error) errors.push_back(text);
+        });
+        Object* ground = engine.GetWorld().CreateObject("ground");
+        ground->AddComponent<BoxCollider>()->SetSize(size);
+        ground->AddComponent<NavGround>();
+        EXPECT_FALSE(engine.Service<NavMesh>().Build()) << size.x;
+        Log::Unsubscribe(id);
+        ASSERT_EQ(errors.size(), 1u) << size.x;
+        EXPECT_NE(errors[0].find("navigation mesh not built: the walkable ground spans"), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find("at most 4096 per side"), std::string::npos) << errors[0];
+    }
+}
+
 }  // namespace
 }  // namespace engine
