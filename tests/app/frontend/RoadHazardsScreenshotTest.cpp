@@ -6,6 +6,7 @@
 #include <stb/stb_image.h>
 
 #include "app/frontend/Frontend.h"
+#include "engine/render/Camera.h"
 #include "game/road/Bus.h"
 #include "game/road/BusManager.h"
 #include "game/road/Camera_Bus.h"
@@ -26,6 +27,9 @@ protected:
 
 TEST_F(RoadHazardsScreenshot, ThePlayersCrossInFrontOfTheBus) {
     BuildStarted(1);
+    // Until the game starts, the park's VIP stage camera has no texture and would draw over the screen.
+    for (auto* camera : world().FindAll<engine::Camera>())
+        if (!camera->GetObject().CompareTag("MainCamera")) camera->SetEnabled(false);
     manager->CreateNewBusNow(86, false);
     Step();
     for (auto* hazard : manager->currentLine()->GetComponentsInChildren<TrapBase>()) hazard->isStartUp = true;

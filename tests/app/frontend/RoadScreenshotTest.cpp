@@ -19,6 +19,9 @@ TEST_F(RoadScreenshot, TheBusCameraShowsTheBusOnTheAsphaltAndTheStopsPeople) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     BuildStarted(1);
+    // Until the game starts, the park's VIP stage camera has no texture and would draw over the screen.
+    for (auto* camera : world().FindAll<engine::Camera>())
+        if (!camera->GetObject().CompareTag("MainCamera")) camera->SetEnabled(false);
     Step();
     Bus& bus = *manager->CreateNewBusNow(22, false)->GetComponent<Bus>();
     Step();
