@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/EffectManager.h"
 #include "game/core/GameConstants.h"
+#include "game/ads/AdsContr.h"
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
@@ -70,6 +71,7 @@ void Park::OnGameStart(GameEvent, engine::Component*, const std::any&) {
     Profile* profile = Profile::Instance();
     if (profile && profile->InPark()) {
         ToShowMoney();
+        AdsContr::ActiveParkTimer();
         if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile->GetFacilityRemain(0, 0) == 0);
     } else {
         PlayInitMusic(false);
@@ -225,6 +227,7 @@ void Park::AddPathToPark(SlotPath* path) {
 }
 
 void Park::BeginPark() {
+    AdsContr::ActiveParkTimer();
     OpenOrCloseAudioSource(true);
     ToShowMoney();
     Profile* profile = Profile::Instance();
@@ -249,6 +252,7 @@ void Park::SendIdleHome(std::vector<engine::Handle<Tourist>>& idle) {
 }
 
 void Park::EndPark() {
+    AdsContr::ExitParkInterAds();
     OpenOrCloseAudioSource(false);
     SendIdleHome(waitingTourists);
     SendIdleHome(centerTourists);
@@ -256,6 +260,7 @@ void Park::EndPark() {
     CancelInvoke(kPlaceMoneyBox);
     if (engine::Object* box = moneyBox.Get()) box->SetActive(false);
     PlayInitMusic(false);
+    if (AdsContr* ads = AdsContr::INSTANCE.Get()) ads->ShowNormalInterstitial();
 }
 
 void Park::ToShowMoney() {
