@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: once in a normal build, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; the tests whose work crosses threads also run under
-# ThreadSanitizer.
+# ThreadSanitizer; then each fuzz target runs for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,3 +21,6 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPARKLINE_TSAN=ON -D
 cmake --build build-tsan -j "$jobs" --target tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
   -R 'CallbackQueue|RewardedAdContract|RewardedShow|RewardedOverlay|RewardOrder|ScriptedRewardedAd|MainThreadQueue|LocalAds'
+
+# A few seconds per fuzz target, all at once: a new crash in a loader shows up here.
+bash scripts/fuzz.sh 3
