@@ -31,7 +31,7 @@ void CameraCanival::LateUpdate() {
 
 engine::Object* CameraCanival::Avatar() const {
     GameManager* manager = GameManager::Instance();
-    engine::Component* player = manager ? manager->Player() : nullptr;
+    Player* player = manager ? manager->Player() : nullptr;
     return player ? &player->GetObject() : nullptr;
 }
 
@@ -55,7 +55,7 @@ void CameraCanival::SetParkView() {
     moveTween = engine::Tween::Move(GetObject(), goalPos, flightSeconds).SetEase(engine::Ease::InOutSine).OnComplete([this] {
         follow = true;
         GameManager* manager = GameManager::Instance();
-        if (auto* player = dynamic_cast<Player*>(manager ? manager->Player() : nullptr)) player->SetEnableMove(true);
+        if (Player* player = manager ? manager->Player() : nullptr) player->SetEnableMove(true);
     });
 }
 

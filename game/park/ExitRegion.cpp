@@ -54,9 +54,9 @@ void ExitRegion::Exit() {
     if (!profile || !manager) return;
     profile->SetLevel(profile->Level() + 1);
     profile->SetInPark(false);
-    auto* player = dynamic_cast<Player*>(manager->Player());
+    Player* player = manager->Player();
     if (player) player->SetEnableMove(false);
-    if (auto* camera = dynamic_cast<CameraCanival*>(manager->CameraPark())) {
+    if (CameraCanival* camera = manager->CameraPark()) {
         // No flight or tip of the park may end on the road and hand the avatar its movement back.
         camera->KillTweens();
         camera->SetEnabled(false);

@@ -48,22 +48,13 @@ void MoneyHub::Awake() {
         maxVisible = kLayers * static_cast<int>(b.z / cellSize.z) * static_cast<int>(b.x / cellSize.x);
     else
         engine::Log::Error("MoneyHub '{}': the bill has no usable size", GetObject().Name());
-    if (EventManager* events = EventManager::Instance()) {
-        events->AddListener(GameEvent::StartMoneyUp, Listener(this, &MoneyHub::OnStartMoneyUp));
-        events->AddListener(GameEvent::EndMoneyUp, Listener(this, &MoneyHub::OnEndMoneyUp));
-    }
+    onStartMoneyUp = Subscription(GameEvent::StartMoneyUp, this, &MoneyHub::OnStartMoneyUp);
+    onEndMoneyUp = Subscription(GameEvent::EndMoneyUp, this, &MoneyHub::OnEndMoneyUp);
 }
 
 void MoneyHub::Start() {
     if (hubIdx == gateHub)
         if (Profile* profile = Profile::Instance()) AddMoney(profile->GateMoney());
-}
-
-void MoneyHub::OnDestroy() {
-    if (EventManager* events = EventManager::Instance()) {
-        events->RemoveEvent(GameEvent::StartMoneyUp, Listener(this, &MoneyHub::OnStartMoneyUp));
-        events->RemoveEvent(GameEvent::EndMoneyUp, Listener(this, &MoneyHub::OnEndMoneyUp));
-    }
 }
 
 void MoneyHub::OnStartMoneyUp(GameEvent, engine::Component*, const std::any&) { bonusRate = GameConstants::moneyUpBonus; }
@@ -130,28 +121,37 @@ void MoneyHub::FlyToHub(const glm::vec3& startPos, int count, bool isVIP, std::f
     if (count <= 0) return;
     if (isVIP) count *= GameConstants::vipBillFactor;
     count += static_cast<int>(std::ceil(bonusRate * static_cast<float>(count)));
-    const float gap = count < kLaunchAtOnce ? kLaunchGap : 0.0f;
     engine::Sequence launches = engine::Sequence::Create();
-    launches.AppendCallback([this, startPos] { LaunchBill(startPos); }).AppendInterval(gap).SetLoops(count);
+    // A large sale leaves in one update: one launch of them all, saved once.
+    if (count < kLaunchAtOnce)
+        launches.AppendCallback([this, startPos] { LaunchBills(startPos, 1); }).AppendInterval(kLaunchGap).SetLoops(count);
+    else
+        launches.AppendCallback([this, startPos, count] { LaunchBills(startPos, count); });
     launches.SetTarget(*this);
     launches.OnComplete([callback = std::move(callback)] {
         if (callback) callback();
     });
 }
 
-void MoneyHub::LaunchBill(const glm::vec3& startPos) {
+void MoneyHub::LaunchBills(const glm::vec3& startPos, int count) {
     MoneyManager* money = MoneyManager::Instance();
-    engine::Object* bill = money ? money->GetMoneyObject() : nullptr;
-    if (!bill) return;
-    const int ordinal = ++billCount;
-    SetSavedMoney(SavedMoney() + GameConstants::billValue);
-    ParentToHub(*bill);
-    bill->SetPosition(startPos);
-    const glm::vec3 p = bill->LocalPosition();
+    int launched = 0;
+    for (; money && launched < count; ++launched) {
+        engine::Object* bill = money->GetMoneyObject();
+        if (!bill) break;
+        FlyBill(*bill, startPos, ++billCount);
+    }
+    if (launched > 0) SetSavedMoney(SavedMoney() + launched * GameConstants::billValue);
+}
+
+void MoneyHub::FlyBill(engine::Object& bill, const glm::vec3& startPos, int ordinal) {
+    ParentToHub(bill);
+    bill.SetPosition(startPos);
+    const glm::vec3 p = bill.LocalPosition();
     const glm::vec3 q = GetNextPos();
     const glm::vec3 m{(p.x + q.x) / 2, std::max(p.y, q.y) + 2.0f, (p.z + q.z) / 2};
-    engine::Handle<engine::Object> flying(bill);
-    engine::Tween::LocalPath(*bill, {p, m, q}, kBillFlight).SetEase(engine::Ease::Linear).OnComplete([this, flying, ordinal] {
+    engine::Handle<engine::Object> flying(&bill);
+    engine::Tween::LocalPath(bill, {p, m, q}, kBillFlight).SetEase(engine::Ease::Linear).OnComplete([this, flying, ordinal] {
         engine::Object* landed = flying.Get();
         if (!landed) return;
         if (ordinal > maxVisible)

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/Listener.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Collider;
@@ -34,7 +34,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     void SetInit(int idx);
@@ -60,7 +59,8 @@ public:
 
 private:
     void SetSavedMoney(int value);
-    void LaunchBill(const glm::vec3& startPos);
+    void LaunchBills(const glm::vec3& startPos, int count);
+    void FlyBill(engine::Object& bill, const glm::vec3& startPos, int ordinal);
     void Collect(Player& player);
     void BurstBill(engine::Object& bill, int index, Player& player, int value, int remainder);
 
@@ -73,6 +73,8 @@ private:
     int maxVisible = 0;
     engine::Handle<engine::Object> tipMarker;
     float bonusRate = 0.0f;
+    Subscription onStartMoneyUp;
+    Subscription onEndMoneyUp;
 };
 
 }  // namespace game

@@ -50,15 +50,9 @@ void Player::Reflect(engine::FieldRegistrar<Player>& r) {
 }
 
 void Player::Awake() {
-    if (EventManager* events = EventManager::Instance())
-        events->AddListener(GameEvent::OnGameStart, Listener(this, &Player::PlayerOnGameStart));
+    onGameStart = Subscription(GameEvent::OnGameStart, this, &Player::PlayerOnGameStart);
     if (engine::Object* hint = tip.Get()) hint->SetActive(false);
     if (GameManager* manager = GameManager::Instance()) manager->SetPlayer(this);
-}
-
-void Player::OnDestroy() {
-    if (EventManager* events = EventManager::Instance())
-        events->RemoveEvent(GameEvent::OnGameStart, Listener(this, &Player::PlayerOnGameStart));
 }
 
 void Player::PlayerOnGameStart(GameEvent, engine::Component*, const std::any&) {

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
-#include "game/core/Listener.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Animator;
@@ -39,7 +39,6 @@ public:
     static void Reflect(engine::FieldRegistrar<Player>& r);
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     void PlayerOnGameStart(GameEvent id, engine::Component* sender, const std::any& payload);
@@ -89,6 +88,7 @@ private:
     engine::Handle<engine::Object> lookTarget;
     glm::vec2 touchStart{0.0f};
     std::vector<engine::Handle<engine::Object>> stackBills;
+    Subscription onGameStart;
 };
 
 }  // namespace game

@@ -37,12 +37,12 @@ int SequencePosition(int facility, int order) {
 
 CameraCanival* ParkCamera() {
     GameManager* manager = GameManager::Instance();
-    return dynamic_cast<CameraCanival*>(manager ? manager->CameraPark() : nullptr);
+    return manager ? manager->CameraPark() : nullptr;
 }
 
 Player* Avatar() {
     GameManager* manager = GameManager::Instance();
-    return dynamic_cast<Player*>(manager ? manager->Player() : nullptr);
+    return manager ? manager->Player() : nullptr;
 }
 
 }  // namespace
@@ -54,13 +54,6 @@ void UnlockRegion::Reflect(engine::FieldRegistrar<UnlockRegion>& r) {
         .Field("unlockItem", &UnlockRegion::unlockItem)
         .Field("unlockEffect", &UnlockRegion::unlockEffect)
         .Field("progressBar", &UnlockRegion::progressBar);
-}
-
-void UnlockRegion::OnDestroy() {
-    EventManager* events = EventManager::Instance();
-    if (!events || !listening) return;
-    events->RemoveEvent(GameEvent::OnSlotUnlock, Listener(this, &UnlockRegion::OnSlotUnlocked));
-    events->RemoveEvent(GameEvent::OnStaffHire, Listener(this, &UnlockRegion::OnStaffHired));
 }
 
 float UnlockRegion::RingAngle() const { return static_cast<float>(remain) / static_cast<float>(price) * kFullRing; }
@@ -91,13 +84,8 @@ void UnlockRegion::SetInit(int facility, int order) {
     if (remain < 0) {
         GetObject().SetActive(false);
         SetUnlocked(false);
-        if (EventManager* events = EventManager::Instance(); events && !listening) {
-            listening = true;
-            if (order == 2)
-                events->AddListener(GameEvent::OnStaffHire, Listener(this, &UnlockRegion::OnStaffHired));
-            else
-                events->AddListener(GameEvent::OnSlotUnlock, Listener(this, &UnlockRegion::OnSlotUnlocked));
-        }
+        onOffer = order == 2 ? Subscription(GameEvent::OnStaffHire, this, &UnlockRegion::OnStaffHired)
+                             : Subscription(GameEvent::OnSlotUnlock, this, &UnlockRegion::OnSlotUnlocked);
     } else if (remain > 0) {
         GetObject().SetActive(true);
         SetUnlocked(false);

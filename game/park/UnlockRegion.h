@@ -5,7 +5,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Reflect.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Listener.h"
+#include "game/core/Subscription.h"
 
 namespace engine {
 class Material;
@@ -40,7 +40,6 @@ public:
 
     static void Reflect(engine::FieldRegistrar<UnlockRegion>& r);
 
-    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -75,7 +74,7 @@ private:
     engine::Handle<Player> payer;
     int paid = 0;  // the payment tween's value
     int last = 0;
-    bool listening = false;
+    Subscription onOffer;  // OnSlotUnlock for slots 0 and 1, OnStaffHire for slot 2
 };
 
 }  // namespace game

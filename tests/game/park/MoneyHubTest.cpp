@@ -40,7 +40,7 @@ TEST_F(Pile, AVipTicketOfFourLaunchesEightyBillsAndOneHundredFourDuringTheBoost)
     RunFor(1.0);
     EXPECT_EQ(hub->BillCount(), 80);
     EXPECT_EQ(done, 1);
-    EventManager::Instance()->PostNotification(GameEvent::StartMoneyUp, nullptr);
+    bus().PostNotification(GameEvent::StartMoneyUp, nullptr);
     hub->FlyToHub({10, 2, 10}, 4, true, [&] { ++done; });
     RunFor(1.0);
     EXPECT_EQ(hub->BillCount(), 80 + 104);
@@ -142,8 +142,8 @@ TEST_F(Pile, TheGateTipShowsOneMarkerAndCollectingItOpensTheFirstPad) {
     Teleport({-18.45f, 0, 1.55f});
     EXPECT_EQ(gate->TipMarker(), nullptr);
     RunFor(2.0);
-    ASSERT_EQ(recorder->pairs.size(), 1u);
-    EXPECT_EQ(recorder->pairs[0], std::make_pair(-1, 0));
+    ASSERT_EQ(Unlocks(), 1);
+    EXPECT_EQ(LastUnlock(), std::make_pair(-1, 0));
     EXPECT_FALSE(profile().FirstTip());
     EXPECT_EQ(profile().GateMoney(), 0);
     EXPECT_EQ(profile().Money(), 200);

@@ -130,8 +130,8 @@ TEST_F(Avatar, AFirstPressWithAnEmptyGatePilePostsTheOpeningUnlock) {
     input().MouseDown({100, 100});
     Step();
     EXPECT_FALSE(player->tip->ActiveSelf());
-    ASSERT_EQ(recorder->pairs.size(), 1u);
-    EXPECT_EQ(recorder->pairs[0], std::make_pair(-1, 0));
+    ASSERT_EQ(Unlocks(), 1);
+    EXPECT_EQ(LastUnlock(), std::make_pair(-1, 0));
     EXPECT_FALSE(profile().FirstTip());
 }
 

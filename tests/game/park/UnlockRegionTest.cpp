@@ -52,8 +52,8 @@ TEST_F(Pads, StandingOnAnOfferedPadPaysTheWholePriceInThreeSecondsAndUnlocksOnce
     EXPECT_EQ(profile().Money(), 0);
     EXPECT_EQ(profile().GetFacilityRemain(1, 0), 0);
     EXPECT_FALSE(pad->GetObject().ActiveSelf());
-    ASSERT_EQ(recorder->pairs.size(), 1u);
-    EXPECT_EQ(recorder->pairs[0], std::make_pair(1, 0));
+    ASSERT_EQ(Unlocks(), 1);
+    EXPECT_EQ(LastUnlock(), std::make_pair(1, 0));
     EXPECT_EQ(player->CarriedBills(), 0);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Pads, HalfPaidThenLeftKeepsThePaidPartAndReEnteringResumes) {
     RunFor(1.0);
     EXPECT_EQ(pad->Remain(), 50);
     EXPECT_EQ(profile().Money(), 0);
-    EXPECT_TRUE(recorder->pairs.empty());
+    EXPECT_EQ(Unlocks(), 0);
 }
 
 struct MoneyCase {
@@ -90,7 +90,7 @@ TEST_P(PadMoney, TheRestLeftIsWhatTheMoneyCouldNotCover) {
     RunFor(3.5);
     EXPECT_EQ(pad->Remain(), GetParam().remainAfter);
     EXPECT_EQ(profile().Money(), std::max(0, GetParam().money - 50));
-    EXPECT_EQ(recorder->pairs.size(), GetParam().remainAfter == 0 ? 1u : 0u);
+    EXPECT_EQ(Unlocks(), GetParam().remainAfter == 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PadMoney,
@@ -106,7 +106,7 @@ TEST_F(Pads, EnteringTwiceQuicklyNeverOverpays) {
     EXPECT_EQ(pad->Remain(), 0);
     EXPECT_EQ(profile().Money(), 200);
     EXPECT_EQ(profile().GetFacilityRemain(1, 0), 0);
-    EXPECT_EQ(recorder->pairs.size(), 1u);
+    EXPECT_EQ(Unlocks(), 1);
 }
 
 TEST_F(Pads, ASavedRestAboveThePriceIsCutToThePrice) {
@@ -191,7 +191,7 @@ TEST_F(UnlockOrder, TheNinePairSequenceAndWhatFollowsIt) {
     for (const OrderStep& step : steps) {
         const auto [f, o] = step.unlocked;
         if (f < 0)
-            EventManager::Instance()->PostNotification(GameEvent::OnSlotUnlock, nullptr, step.unlocked);
+            bus().PostNotification(GameEvent::OnSlotUnlock, nullptr, step.unlocked);
         else
             Unlock(f, o);
         RunFor(3.2);
@@ -208,7 +208,7 @@ TEST_F(UnlockOrder, TheNinePairSequenceAndWhatFollowsIt) {
 TEST_F(UnlockOrder, OnlyTheFirstSlotOfTheNextFacilityComesWithATip) {
     for (auto [f, o] : {std::pair{1, 0}, {0, 0}, {3, 0}}) pads[f][o]->ActivateUnlock();
     pads[4][0]->ActivateUnlock();
-    EventManager::Instance()->PostNotification(GameEvent::OnSlotUnlock, nullptr, std::pair<int, int>(4, 0));
+    bus().PostNotification(GameEvent::OnSlotUnlock, nullptr, std::pair<int, int>(4, 0));
     EXPECT_TRUE(Tipped(5, 0));
     EXPECT_FALSE(Tipped(4, 1));
     EXPECT_FALSE(Tipped(1, 1));
@@ -219,14 +219,14 @@ TEST_F(UnlockOrder, OnlyTheFirstSlotOfTheNextFacilityComesWithATip) {
 }
 
 TEST_F(UnlockOrder, AHireAtSlotZeroOrOneOffersThatFacilitysThirdSlot) {
-    EventManager::Instance()->PostNotification(GameEvent::OnStaffHire, nullptr, std::pair<int, int>(2, 1));
+    bus().PostNotification(GameEvent::OnStaffHire, nullptr, std::pair<int, int>(2, 1));
     EXPECT_EQ(Offers(), (std::set<std::pair<int, int>>{{2, 2}}));
-    EventManager::Instance()->PostNotification(GameEvent::OnStaffHire, nullptr, std::pair<int, int>(3, 2));
+    bus().PostNotification(GameEvent::OnStaffHire, nullptr, std::pair<int, int>(3, 2));
     EXPECT_EQ(Offers().size(), 1u);
 }
 
 TEST_F(UnlockOrder, APairOutsideTheSequenceOffersNoSequencePad) {
-    EventManager::Instance()->PostNotification(GameEvent::OnSlotUnlock, nullptr, std::pair<int, int>(9, 2));
+    bus().PostNotification(GameEvent::OnSlotUnlock, nullptr, std::pair<int, int>(9, 2));
     for (const auto& pair : Offers()) EXPECT_EQ(pads[pair.first][pair.second]->SequenceIdx(), -1);
 }
 
