@@ -18,7 +18,7 @@
 #include "game/core/GameState.h"
 #include "game/core/ObjectPoolManager.h"
 #include "game/core/Profile.h"
-#include "game/core/UserData.h"
+#include "game/core/GameConstants.h"
 #include "game/park/CameraCanival.h"
 #include "game/park/Park.h"
 #include "game/park/Player.h"
@@ -118,9 +118,9 @@ void BusManager::PlaceRoad(engine::Object& road) {
 Bus* BusManager::MakeBus(int point, const std::optional<std::vector<engine::Handle<PeopleControl>>>& initial,
                          bool addInitial) {
     int model = busModel();
-    if (model < 0 || model >= UserData::kBusModels) {
-        engine::Log::Error("saved bus model {} does not exist; using bus {}", model, std::clamp(model, 0, UserData::kBusModels - 1));
-        model = std::clamp(model, 0, UserData::kBusModels - 1);
+    if (model < 0 || model >= GameConstants::kBusModels) {
+        engine::Log::Error("saved bus model {} does not exist; using bus {}", model, std::clamp(model, 0, GameConstants::kBusModels - 1));
+        model = std::clamp(model, 0, GameConstants::kBusModels - 1);
     }
     auto busTemplate = engine::Resources::Load<engine::Template>("Prefabs/Bus/" + std::to_string(model));
     if (!busTemplate) return nullptr;
