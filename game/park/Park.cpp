@@ -12,13 +12,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Object.h"
+#include "game/ads/AdsContr.h"
 #include "game/core/EffectManager.h"
 #include "game/core/GameConstants.h"
-#include "game/ads/AdsContr.h"
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
+#include "game/park/CameraCanival.h"
 #include "game/park/MoneyHub.h"
+#include "game/park/Player.h"
 #include "game/park/SlotPath.h"
 #include "game/park/Tourist.h"
 
@@ -69,11 +71,21 @@ void Park::OnGameStart(GameEvent, engine::Component*, const std::any&) {
         if (camera && gm) camera->targetTexture = gm->vipRT;
     }
     Profile* profile = Profile::Instance();
+    GameManager* gm = GameManager::Instance();
+    CameraCanival* camera = gm ? gm->CameraPark() : nullptr;
+    Player* avatar = gm ? gm->Player() : nullptr;
     if (profile && profile->InPark()) {
+        if (camera) {
+            camera->SetEnabled(true);
+            camera->SetParkViewInstance();
+        }
         ToShowMoney();
-        AdsContr::ActiveParkTimer();
+        if (avatar) avatar->ShowTip();
         if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile->GetFacilityRemain(0, 0) == 0);
+        AdsContr::ActiveParkTimer();
     } else {
+        if (avatar) avatar->SetEnableMove(false);
+        if (camera) camera->SetEnabled(false);
         PlayInitMusic(false);
     }
 }
@@ -230,6 +242,7 @@ void Park::BeginPark() {
     AdsContr::ActiveParkTimer();
     OpenOrCloseAudioSource(true);
     ToShowMoney();
+    if (GameManager* gm = GameManager::Instance(); gm && gm->Player()) gm->Player()->ShowTip();
     Profile* profile = Profile::Instance();
     if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile && profile->GetFacilityRemain(0, 0) == 0);
 }
