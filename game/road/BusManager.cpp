@@ -19,6 +19,9 @@
 #include "game/core/ObjectPoolManager.h"
 #include "game/core/Profile.h"
 #include "game/core/GameConstants.h"
+#include "game/park/CameraCanival.h"
+#include "game/park/Park.h"
+#include "game/park/Player.h"
 #include "game/road/Bus.h"
 #include "game/road/Camera_Bus.h"
 #include "game/road/ColliderLogic.h"
@@ -248,8 +251,16 @@ engine::Routine BusManager::DestroyEmoteLater(engine::Handle<engine::Object> eff
 void BusManager::ToggleSceneToPark() {
     RemoveScene();
     if (Camera_Bus* camera = CameraBus()) camera->SetEnabled(false);
-    // The park camera, the avatar, the park HUD and the park take over here once they exist.
+    engine::Camera* main = engine::Camera::Main();
+    if (auto* parkCamera = main ? main->GetComponent<CameraCanival>() : nullptr) {
+        parkCamera->SetEnabled(true);
+        parkCamera->SetParkView();
+    }
+    GameManager* manager = GameManager::Instance();
+    if (Player* player = manager ? manager->Player() : nullptr) player->SetEnableMove(true);
     if (Profile* profile = Profile::Instance()) profile->SetInPark(true);
+    // The park HUD opens here once it exists.
+    if (Park* park = manager ? manager->Park() : nullptr) park->BeginPark();
 }
 
 void BusManager::RemoveScene() {
