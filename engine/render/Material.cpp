@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/JsonFile.h"
-#include "engine/scene/FieldCodecs.h"
+#include "engine/resources/FieldCodecs.h"
 
 namespace engine {
 namespace {
