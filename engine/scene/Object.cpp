@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 
@@ -23,10 +22,10 @@ Object::~Object() {
 }
 
 Object* Object::Create(std::string name, Object* parent) {
-    return Engine::Get().GetWorld().CreateObject(std::move(name), parent);
+    return World::Get().CreateObject(std::move(name), parent);
 }
 
-Object* Object::Find(std::string_view name) { return Engine::Get().GetWorld().FindActive(name); }
+Object* Object::Find(std::string_view name) { return World::Get().FindActive(name); }
 
 void Object::Destroy(Object* object) {
     if (object) object->world_.Destroy(object);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineRunner.h"
 
 namespace engine {
 namespace {
+
+World* current = nullptr;
 
 int CountSubtree(const Object& o) {
     int n = 1;
@@ -22,6 +25,17 @@ void AddTo(std::vector<Component*>& list, Component& c, int& slot) {
 }  // namespace
 
 World::World() = default;
+
+World::World(DelayedCalls& calls, RoutineRunner& routines) : calls_(&calls), routines_(&routines) {}
+
+World& World::Get() {
+    if (!current) Log::Fatal("no engine is running");
+    return *current;
+}
+
+World* World::Current() { return current; }
+
+void World::SetCurrent(World* world) { current = world; }
 
 World::~World() { Clear(); }
 
@@ -137,7 +151,7 @@ void World::OnComponentDead(Component& c) {
 }
 
 void World::StopRoutinesOf(Component& c) {
-    if (!c.routineSlots_.empty()) Engine::Get().Routines().StopAll(c);
+    if (World* running = Current()) running->routines_->StopAll(c);
 }
 
 void World::RunStart() {
@@ -182,15 +196,15 @@ void World::Compact(std::vector<Component*>& list, int Component::*slot) {
 }
 
 void World::EndComponent(Component& c) {
-    // A world without a running engine (a template's prototype) has no timers to cancel.
-    Engine* engine = Engine::Current();
+    // Without a running engine (a template's prototype going at exit) there are no timers to cancel.
+    World* running = Current();
     if (c.wasLive_) OnComponentDead(c);
     StopRoutinesOf(c);
-    if (engine) engine->Calls().CancelAll(c);
+    if (running) running->calls_->CancelAll(c);
     if (c.awoken_) c.OnDestroy();
     // OnDestroy may have started something again; nothing may outlive the component.
     StopRoutinesOf(c);
-    if (engine) engine->Calls().CancelAll(c);
+    if (running) running->calls_->CancelAll(c);
 }
 
 void World::RunDisableAndDestroyHooks(Object& object) {
