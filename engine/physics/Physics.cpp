@@ -37,6 +37,23 @@ btTransform PoseOf(const Object& o) {
 
 }  // namespace
 
+// Bullet's own group and mask test (which motions meet), then the layer matrix. The layer rides on
+// the collision object's second user index.
+class Physics::LayerFilter final : public btOverlapFilterCallback {
+public:
+    explicit LayerFilter(const std::array<std::uint32_t, kLayers>& masks) : masks_(masks) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const int la = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex2();
+        const int lb = static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex2();
+        return (masks_[la] >> lb) & 1u;
+    }
+
+private:
+    const std::array<std::uint32_t, kLayers>& masks_;
+};
+
 struct Physics::Entry {
     Collider* collider = nullptr;  // null for a body without a collider on its object
     Handle<Rigidbody> body;        // the body it moves with, if any
@@ -109,7 +126,10 @@ Physics::Physics(Engine& engine)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                         config_.get())),
-      emptyShape_(std::make_unique<btEmptyShape>()) {
+      emptyShape_(std::make_unique<btEmptyShape>()),
+      layerFilter_(std::make_unique<LayerFilter>(layerMasks_)) {
+    layerMasks_.fill(~0u);
+    world_->getPairCache()->setOverlapFilterCallback(layerFilter_.get());
     world_->setGravity(ToBt(gravity_));
     // Static colliders update their bounds only when they move.
     world_->setForceUpdateAllAabbs(false);
@@ -135,6 +155,35 @@ void Physics::SetGravity(const glm::vec3& gravity) {
     world_->setGravity(ToBt(gravity));
     for (auto& e : entries_)
         if (e.live && e.isBody) ConfigureBody(e);
+}
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) {
+        Log::Error("collision layers {} and {}: layers run from 0 to {}", a, b, kLayers - 1);
+        return;
+    }
+    if (LayersCollide(a, b) == collide) return;
+    layerMasks_[a] ^= 1u << b;
+    if (a != b) layerMasks_[b] ^= 1u << a;
+    // Pairs are filtered when they form: re-file every collider so that the new matrix holds for all.
+    for (auto& e : entries_)
+        if (e.live && e.inWorld) {
+            Withdraw(e);
+            Insert(e);
+            if (e.motion != Motion::Dynamic) Wake(e);
+        }
+}
+
+bool Physics::LayersCollide(int a, int b) const {
+    if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return false;
+    return (layerMasks_[a] >> b) & 1u;
+}
+
+int Physics::LayerOf(const Object& object) const {
+    const int layer = object.Layer();
+    if (layer >= 0 && layer < kLayers) return layer;
+    Log::Error("'{}' is on layer {}, outside 0..{}: its colliders meet as layer 0", object.Name(), layer, kLayers - 1);
+    return 0;
 }
 
 void Physics::Run(Stage) { Step(Time::FixedDeltaTime()); }
@@ -198,6 +247,7 @@ void Physics::Insert(Entry& e) {
                 break;
         }
     }
+    e.co->setUserIndex2(LayerOf(*e.object));
     // Kinematic bodies stay plain collision objects: moved by their transform, not simulated.
     e.asRigid = e.isBody && e.motion == Motion::Dynamic;
     if (e.asRigid)
@@ -668,9 +718,11 @@ bool Physics::Sweep(const btConvexShape* shape, const glm::vec3& from, const glm
     }
     btCollisionWorld::ClosestConvexResultCallback sweep(start.getOrigin(), end.getOrigin());
     btCollisionWorld::ClosestRayResultCallback ray(start.getOrigin(), end.getOrigin());
+    const std::uint32_t meets = layerMasks_[static_cast<std::size_t>(std::clamp(ignore.Layer(), 0, kLayers - 1))];
     // Our own list with a bounds test beats the broadphase's ray walk, which visits every collider.
     for (const Entry& e : entries_) {
         if (!e.live || !e.collider || !e.inWorld || e.collider->IsTrigger()) continue;
+        if (!((meets >> e.co->getUserIndex2()) & 1u)) continue;
         const btBroadphaseProxy* proxy = e.co->getBroadphaseHandle();
         if (!TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, sweptMin, sweptMax)) continue;
         if (e.object->IsChildOf(&ignore)) continue;

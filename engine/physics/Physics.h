@@ -41,6 +41,13 @@ public:
     void Run(Stage stage) override;
     void Step(float seconds);
 
+    // Collision layers: a collider meets others by its object's layer (0..31), read when it enters the
+    // world (becoming enabled and active); every two layers meet unless set apart here. A change
+    // re-files every collider, so pairs already touching follow it at the next step: a set-up call.
+    static constexpr int kLayers = 32;
+    void SetLayersCollide(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
+
     const glm::vec3& Gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& gravity);
     int BodyCount() const { return liveCount_; }
@@ -73,11 +80,13 @@ private:
     struct Pair;
     struct Event;
     struct JointEntry;
+    class LayerFilter;
 
     int NewEntry();
     void FreeEntry(int id);
     void Insert(Entry& e);
     void Withdraw(Entry& e);
+    int LayerOf(const Object& object) const;
     void AddBodyOnly(Rigidbody& body);
     void Reattach(Object& root);
     void ConfigureBody(Entry& e);
@@ -101,6 +110,8 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btCollisionShape> emptyShape_;
+    std::array<std::uint32_t, kLayers> layerMasks_;  // bit b of layerMasks_[a]: layers a and b meet
+    std::unique_ptr<LayerFilter> layerFilter_;
 
     std::vector<Entry> entries_;
     std::vector<int> freeIds_;
