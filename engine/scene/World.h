@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/LiveList.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -77,14 +78,14 @@ private:
     void RunDisableAndDestroyHooks(Object& object);
     void StopRoutinesOf(Component& c);
     void EndComponent(Component& c);
-    static void Compact(std::vector<Component*>& list, int Component::*slot);
 
     DelayedCalls* calls_ = nullptr;
     RoutineRunner* routines_ = nullptr;
     std::vector<std::unique_ptr<Object>> roots_;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateList_;
-    std::vector<Component*> fixedList_;
+    // Hooks run in the order their components went live.
+    LiveList<Component, LiveOrder::Kept> updateList_;
+    LiveList<Component, LiveOrder::Kept> lateList_;
+    LiveList<Component, LiveOrder::Kept> fixedList_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
@@ -94,7 +95,6 @@ private:
     std::vector<Handle<Object>> objectScratch_;
     std::vector<Object*> topScratch_;
     std::vector<Object*> parentScratch_;
-    bool listsHaveHoles_ = false;
     int objectCount_ = 0;
     int currentSceneId_ = 0;
     std::string activeSceneName_;
