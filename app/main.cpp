@@ -6,6 +6,7 @@
 #include "app/frontend/Frontend.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/services/Services.h"
 #include "game/core/GameBoot.h"
 #include "game/core/GameName.h"
 
@@ -23,7 +24,12 @@ std::string DefaultDataDir() {
 int RunHeadless(engine::Engine& engine, double seconds) {
     const double frame = 1.0 / 60.0;
     const auto frames = static_cast<long long>(seconds / frame + 0.5);
-    for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested(); ++i) engine.Frame(frame);
+    for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested(); ++i) {
+        engine.Frame(frame);
+        // Headless frames take microseconds: give the ad network's thread the moment a phone's frame
+        // would, so its answers come in game time as they do in play.
+        engine::Services::Ads().WaitForWorker(std::chrono::milliseconds(50));
+    }
     engine.Shutdown();
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "engine/resources/IndexByName.h"
 #include "engine/resources/ContentKinds.h"
 #include "engine/resources/JsonFile.h"
@@ -19,7 +21,8 @@ bool ReadParameter(const Json& j, AnimatorController::Parameter& out, std::strin
         return false;
     }
     out.name = j["name"].get<std::string>();
-    const std::string type = j.value("type", std::string("float"));
+    std::string type = "float";
+    if (!ReadJsonMember(j, "type", type, error)) return false;
     if (type == "float") out.type = AnimatorParameterType::Float;
     else if (type == "int") out.type = AnimatorParameterType::Int;
     else if (type == "bool") out.type = AnimatorParameterType::Bool;
@@ -47,13 +50,13 @@ bool ReadState(const Json& j, const AnimatorController& c, AnimatorController::S
         return false;
     }
     out.name = j["name"].get<std::string>();
-    if (j.contains("length") && (!j["length"].is_number() || j["length"].get<float>() <= 0.0f)) {
-        error = "length must be a number above 0, got " + j["length"].dump();
+    if (!ReadJsonMember(j, "length", out.length, error) || !ReadJsonMember(j, "loop", out.loop, error) ||
+        !ReadJsonMember(j, "next", next, error))
+        return false;
+    if (!(out.length > 0.0f) || !std::isfinite(out.length)) {
+        error = "length: expected a number above 0, got " + j["length"].dump();
         return false;
     }
-    out.length = j.value("length", 1.0f);
-    out.loop = j.value("loop", true);
-    next = j.value("next", std::string());
     if (j.contains("trigger")) {
         const std::string trigger = j["trigger"].is_string() ? j["trigger"].get<std::string>() : std::string();
         out.trigger = c.FindParameter(trigger);
@@ -95,7 +98,8 @@ bool Read(const Json& doc, AnimatorController& c, std::string& error) {
         c.states.push_back(std::move(s));
         nextNames.push_back(std::move(next));
     }
-    const std::string defaultName = doc.value("defaultState", c.states.front().name);
+    std::string defaultName = c.states.front().name;
+    if (!ReadJsonMember(doc, "defaultState", defaultName, error)) return false;
     c.defaultState = c.FindState(defaultName);
     if (c.defaultState < 0) {
         error = "defaultState: no state '" + defaultName + "'";

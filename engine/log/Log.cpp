@@ -15,11 +15,29 @@ struct LogState {
     bool enabled = true;
     bool echo = true;
     std::FILE* file = nullptr;
+    std::function<double()> clock;
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// A line as written out: control characters from content or paths are shown escaped, so no text can
+// forge a line of its own or move the terminal's cursor; a line break stays, indented beneath.
+std::string Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\n  ";
+        else if (c == '\t' || (byte >= 0x20 && byte != 0x7f))
+            out += c;
+        else
+            out += fmt::format("\\x{:02x}", byte);
+    }
+    return out;
 }
 
 }  // namespace
@@ -40,7 +58,8 @@ void Log::Write(LogKind kind, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.enabled) return;
-        std::string line = fmt::format("[{}] {}\n", KindName(kind), text);
+        std::string line = s.clock ? fmt::format("[{:.3f}] [{}] {}\n", s.clock(), KindName(kind), Printable(text))
+                                   : fmt::format("[{}] {}\n", KindName(kind), Printable(text));
         if (s.echo) std::fputs(line.c_str(), stderr);
         if (s.file) {
             std::fputs(line.c_str(), s.file);
@@ -80,6 +99,11 @@ void Log::SetEnabled(bool enabled) {
 bool Log::Enabled() {
     std::lock_guard lock(State().mutex);
     return State().enabled;
+}
+
+void Log::SetClock(std::function<double()> clock) {
+    std::lock_guard lock(State().mutex);
+    State().clock = std::move(clock);
 }
 
 void Log::SetEchoToStderr(bool echo) {

@@ -10,7 +10,8 @@ namespace engine {
 enum class LogKind { Info, Warning, Error, Exception };
 
 // The engine's log. Every line goes to standard error, to the log file (once one is set) and to
-// every subscriber; the game subscribes to show errors on its debug page.
+// every subscriber; the game subscribes to show errors on its debug page. Written lines show control
+// characters escaped (\x1b); subscribers hear the text as given.
 class Log {
 public:
     using Listener = std::function<void(const std::string& text, const std::string& stackTrace, LogKind kind)>;
@@ -47,6 +48,9 @@ public:
 
     // Standard error can be silenced for tests and benchmarks; the file and the listeners still hear.
     static void SetEchoToStderr(bool echo);
+
+    // Each line starts with the seconds this gives (the game's clock); none: no time is written.
+    static void SetClock(std::function<double()> clock);
 
     // Appends every line to this file from now on; an empty path closes it. False if it cannot be opened.
     static bool SetFile(const std::string& path);

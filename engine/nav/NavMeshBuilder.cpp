@@ -7,6 +7,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -112,6 +113,17 @@ DetourMesh NavMeshBuilder::Build(std::string& error) const {
     const int triCount = static_cast<int>(tris_.size() / 3);
     rcCalcBounds(verts_.data(), vertCount, cfg.bmin, cfg.bmax);
     cfg.bmax[1] += s.agentHeight;
+    // Recast's grid grows with the area and overflows its int sizes on huge ground: refuse it first.
+    const double cellsX = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs;
+    const double cellsZ = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs;
+    const double cellsY = (static_cast<double>(cfg.bmax[1]) - cfg.bmin[1]) / cfg.ch;
+    if (!(cellsX <= kMaxGridCellsPerSide && cellsZ <= kMaxGridCellsPerSide && cellsX * cellsZ <= kMaxGridCells &&
+          cellsY <= kMaxGridCellsPerSide)) {
+        error = fmt::format(
+            "the walkable ground spans {:.0f} x {:.0f} x {:.0f} cells of {} units; at most {} per side and {} in all",
+            cellsX, cellsY, cellsZ, cfg.cs, kMaxGridCellsPerSide, kMaxGridCells);
+        return nullptr;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     rcContext ctx(false);

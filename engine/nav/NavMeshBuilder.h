@@ -20,6 +20,10 @@ using DetourMesh = std::unique_ptr<dtNavMesh, DetourMeshDeleter>;
 // Turns walkable ground boxes and obstacle boxes into a Detour navigation mesh with Recast.
 class NavMeshBuilder {
 public:
+    // The grid Recast voxelises into (cells of the settings' size) stays within these.
+    static constexpr int kMaxGridCellsPerSide = 4096;
+    static constexpr double kMaxGridCells = 4096.0 * 1024.0;
+
     explicit NavMeshBuilder(const NavMeshSettings& settings) : settings_(settings) {}
 
     // Ground is rasterised (its upward faces are walkable); obstacles cut their footprint, widened by

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -67,6 +68,13 @@ public:
                                     return FieldCodec<T>::Read(v, static_cast<C&>(c).*member, ctx, error);
                                 }});
         return *this;
+    }
+
+    // A field a base class declares, for a derived component that registers its base's fields too.
+    template <class T, class B>
+        requires(std::is_base_of_v<B, C> && !std::is_same_v<B, C>)
+    FieldRegistrar& Field(std::string name, T B::*member) {
+        return Field(std::move(name), static_cast<T C::*>(member));
     }
 
     // A field read through a setter (for values with side effects, such as an active trigger flag).

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <array>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     // The resource path of a file under the content folder ("Prefabs/Bus/3" for .../Prefabs/Bus/3.json).
     static std::string PathOf(const std::filesystem::path& file);
 
+    // Reads one file with T's loader, past the cache: any error of the JSON library inside the loader
+    // becomes `error`. None on a failure.
+    template <class T>
+    static std::shared_ptr<T> Read(const std::filesystem::path& file, std::string& error);
+
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);  // tests point this at a fixture folder
     static void ClearCache();
@@ -45,13 +51,23 @@ public:
 private:
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Cache();
+    // Logs why a path is refused.
     static bool Safe(std::string_view path);
+    template <std::size_t N>
+    static std::optional<std::filesystem::path> Existing(std::string_view path,
+                                                         const std::array<const char*, N>& extensions);
+    static bool Guarded(const std::function<void()>& load, std::string& error);
 };
 
 template <std::size_t N>
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
                                                        const std::array<const char*, N>& extensions) {
-    if (!Safe(path)) return std::nullopt;
+    return Safe(path) ? Existing(path, extensions) : std::nullopt;
+}
+
+template <std::size_t N>
+std::optional<std::filesystem::path> Resources::Existing(std::string_view path,
+                                                         const std::array<const char*, N>& extensions) {
     for (const char* ext : extensions) {
         std::filesystem::path file = Root() / (std::string(path) + ext);
         std::error_code ignored;
@@ -61,18 +77,26 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
 }
 
 template <class T>
+std::shared_ptr<T> Resources::Read(const std::filesystem::path& file, std::string& error) {
+    std::shared_ptr<T> loaded;
+    if (!Guarded([&] { loaded = ResourceLoader<T>::Load(file, error); }, error)) loaded = nullptr;
+    return loaded;
+}
+
+template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
     using Loader = ResourceLoader<T>;
     Key key{typeid(T), std::string(path)};
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
-    auto file = Locate(path, Loader::kExtensions);
+    if (!Safe(path)) return nullptr;
+    auto file = Existing(path, Loader::kExtensions);
     if (!file) {
         Log::Error("missing {} resource '{}'", Loader::kKind, path);
         return nullptr;
     }
     std::string error;
-    std::shared_ptr<T> loaded = Loader::Load(*file, error);
+    std::shared_ptr<T> loaded = Read<T>(*file, error);
     if (!loaded) {
         Log::Error("cannot load {} resource '{}' ({}): {}", Loader::kKind, path, file->string(), error);
         return nullptr;

@@ -95,10 +95,12 @@ std::shared_ptr<Template> ResourceLoader<Template>::Load(const std::filesystem::
     }
     ContentContext ctx(shown);
     bool isScene = false;
-    auto& stack = TemplateCompiler::LoadingStack();
-    stack.push_back(path);
-    std::vector<TemplateNode> roots = TemplateCompiler::Compile(top, isScene, ctx);
-    stack.pop_back();
+    std::vector<TemplateNode> roots = TemplateCompiler::Compile(path, top, isScene, ctx);
+    if (roots.empty() && !isScene) {
+        // Not an object at all: nothing to build or check.
+        error = Join(ctx.Errors());
+        return nullptr;
+    }
     // Build even after errors, skipping what could not be read, so that one pass reports them all.
     auto loaded = std::make_shared<Template>(path, shown, isScene, std::move(roots));
     const bool built = loaded->Check(ctx);

@@ -36,7 +36,13 @@ std::vector<std::string>& TemplateCompiler::LoadingStack() {
     return stack;
 }
 
-std::vector<TemplateNode> TemplateCompiler::Compile(const nlohmann::json& top, bool& isScene, ContentContext& ctx) {
+std::vector<TemplateNode> TemplateCompiler::Compile(const std::string& path, const nlohmann::json& top,
+                                                    bool& isScene, ContentContext& ctx) {
+    // Popped however the compile ends, so one broken file never poisons the loads after it.
+    struct Loading {
+        explicit Loading(const std::string& path) { LoadingStack().push_back(path); }
+        ~Loading() { LoadingStack().pop_back(); }
+    } loading(path);
     std::vector<TemplateNode> roots;
     isScene = top.is_object() && top.contains("objects");
     if (!isScene) {

@@ -14,8 +14,10 @@ class ContentContext;
 // looked up once here, so that building copies does no name lookups.
 class TemplateCompiler {
 public:
-    // The file's top is one object (a template) or {"objects": [...]} (a scene). Errors go to ctx.
-    static std::vector<TemplateNode> Compile(const nlohmann::json& top, bool& isScene, ContentContext& ctx);
+    // The file's top is one object (a template) or {"objects": [...]} (a scene); anything else gives no
+    // roots. `path` is the file's resource path. Errors go to ctx.
+    static std::vector<TemplateNode> Compile(const std::string& path, const nlohmann::json& top, bool& isScene,
+                                             ContentContext& ctx);
     // Resource paths of the templates being loaded, outermost first, to catch a template that
     // contains or extends itself.
     static std::vector<std::string>& LoadingStack();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -27,6 +28,11 @@ bool IsInt(const Json& v) {
     return false;
 }
 
+// A float entry must fit a float: a larger one would load as infinity, which no later save can write.
+bool IsFloat(const Json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= FLT_MAX;
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore(Engine& engine) : files_(engine.Files()), writer_(engine.Files()) {
@@ -44,28 +50,55 @@ void PrefsStore::Load() {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) return SetAside("not valid JSON");
     if (!root.is_object()) return SetAside("not a JSON object");
-    std::map<std::string, Value, std::less<>> loaded;
+    // A bad entry costs only itself: the others load, and the file as it was is kept once.
+    std::vector<std::string> dropped;
     for (auto& [kind, entries] : root.items()) {
-        if (kind != kInt && kind != kFloat && kind != kString) return SetAside("unknown member '" + kind + "'");
-        if (!entries.is_object()) return SetAside("member '" + kind + "' is not an object");
+        if (kind != kInt && kind != kFloat && kind != kString) {
+            dropped.push_back("unknown member '" + kind + "'");
+            continue;
+        }
+        if (!entries.is_object()) {
+            dropped.push_back("member '" + kind + "' is not an object");
+            continue;
+        }
         for (auto& [key, v] : entries.items()) {
             if (kind == kInt && IsInt(v))
-                loaded[key] = v.get<int>();
-            else if (kind == kFloat && v.is_number())
-                loaded[key] = v.get<float>();
+                values_[key] = v.get<int>();
+            else if (kind == kFloat && IsFloat(v))
+                values_[key] = v.get<float>();
             else if (kind == kString && v.is_string())
-                loaded[key] = v.get<std::string>();
+                values_[key] = v.get<std::string>();
             else
-                return SetAside("key '" + key + "' does not hold " + (kind == kInt ? "an int" : "a " + kind));
+                dropped.push_back("key '" + key + "' does not hold " + (kind == kInt ? "an int" : "a " + kind));
         }
     }
-    values_ = std::move(loaded);
+    if (!dropped.empty()) KeepCopy(text, dropped);
+}
+
+void PrefsStore::KeepCopy(const std::string& text, const std::vector<std::string>& dropped) {
+    std::string error;
+    const std::string aside = AsideName();
+    const bool kept = files_.Write(aside, text, error);
+    for (const std::string& reason : dropped)
+        Log::Error("preferences file '{}': an entry cannot be read ({}); dropped it", path_, reason);
+    if (kept)
+        Log::Error("kept the preferences file as it was as '{}'; every other entry loaded", aside);
+    else
+        Log::Error("cannot keep a copy of the preferences file as '{}' ({}); every other entry loaded", aside, error);
+    // Saved clean at the end of the first frame, so the copy is made once and not at every launch.
+    changed_ = true;
+}
+
+std::string PrefsStore::AsideName() const {
+    // Never overwrite an earlier kept copy.
+    std::string aside = path_ + ".unreadable";
+    for (int n = 1; files_.Exists(aside) && n < 1000; ++n) aside = path_ + ".unreadable." + std::to_string(n);
+    return aside;
 }
 
 void PrefsStore::SetAside(const std::string& reason) {
-    // Keep the unreadable file for whoever wants to rescue it; never overwrite an earlier one.
-    std::string aside = path_ + ".unreadable";
-    for (int n = 1; files_.Exists(aside) && n < 1000; ++n) aside = path_ + ".unreadable." + std::to_string(n);
+    // Keep the unreadable file for whoever wants to rescue it.
+    const std::string aside = AsideName();
     std::string error;
     if (files_.Rename(path_, aside, error))
         Log::Error("preferences file '{}' cannot be read ({}); kept it as '{}' and started empty", path_, reason,

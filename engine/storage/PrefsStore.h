@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/storage/AtomicFileWriter.h"
@@ -50,6 +51,8 @@ private:
 
     void Load();
     void SetAside(const std::string& reason);
+    void KeepCopy(const std::string& text, const std::vector<std::string>& dropped);
+    std::string AsideName() const;
     void Put(std::string_view key, Value value);
     void Write();
     void Collect();

@@ -57,6 +57,22 @@ Tween& Tween::SetTarget(TweenTarget target) {
     return *this;
 }
 
+Tween& Tween::SetTag(int tag) {
+    if (auto* c = Core()) c->tag = tag;
+    return *this;
+}
+
+namespace {
+int KillTweensOf(const TweenTarget& target, std::optional<int> tag) {
+    Engine* engine = Engine::Current();
+    auto* system = engine ? engine->FindService<TweenSystem>() : nullptr;
+    return system ? system->KillByTarget(target, tag) : 0;
+}
+}  // namespace
+
+int Tween::KillByTarget(TweenTarget target) { return KillTweensOf(target, std::nullopt); }
+int Tween::KillByTarget(TweenTarget target, int tag) { return KillTweensOf(target, tag); }
+
 void Tween::Kill() {
     TweenCore* c = Core();
     if (!c || !c->IsLive()) return;

@@ -34,6 +34,14 @@ public:
     Tween& OnComplete(std::function<void()> call);
     // Ties the tween's life to an object or component (tweens of a transform are tied to the object).
     Tween& SetTarget(TweenTarget target);
+    // A number of the caller's, so that KillByTarget can pick one of a target's tweens (0 by default).
+    Tween& SetTag(int tag);
+
+    // Kills, without completing, every live tween and sequence of the target: transform and path
+    // tweens by their object, value tweens by their owner, others by SetTarget. With a tag, only those
+    // given it. Returns how many; tweens inside a sequence go with their sequence.
+    static int KillByTarget(TweenTarget target);
+    static int KillByTarget(TweenTarget target, int tag);
 
     // Stops the tween where it is, without completing it; does nothing to a finished tween. A tween
     // inside a sequence is controlled through its sequence.

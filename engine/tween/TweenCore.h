@@ -42,6 +42,7 @@ public:
     std::function<void()> onComplete;
     State state = State::Pending;
     std::uint32_t parent = kNoParent;
+    int tag = 0;  // what KillByTarget(target, tag) picks among a target's tweens
 
 protected:
     // Captures the start values.

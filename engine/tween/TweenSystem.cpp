@@ -80,6 +80,20 @@ void TweenSystem::Free(std::uint32_t slot) {
     free_.push_back(slot);
 }
 
+int TweenSystem::KillByTarget(const TweenTarget& target, std::optional<int> tag) {
+    int killed = 0;
+    auto kill = [&](std::uint32_t slot) {
+        TweenCore* core = slots_[slot].core.get();
+        if (!core || core->parent != TweenCore::kNoParent || !core->IsLive()) return;
+        if (!core->target.Is(target) || (tag && core->tag != *tag)) return;
+        core->state = TweenCore::State::Killed;
+        ++killed;
+    };
+    for (std::uint32_t slot : running_) kill(slot);
+    for (std::uint32_t slot : pending_) kill(slot);
+    return killed;
+}
+
 std::size_t TweenSystem::ActiveCount() const {
     std::size_t n = 0;
     for (std::uint32_t slot : running_) n += slots_[slot].core->state == TweenCore::State::Running;

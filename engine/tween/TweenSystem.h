@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -25,6 +26,10 @@ public:
     TweenCore* FindSlot(std::uint32_t slot) const { return slot < slots_.size() ? slots_[slot].core.get() : nullptr; }
     // Moves a tween that has not stepped yet into a sequence; false (and an error) otherwise.
     bool Adopt(std::uint64_t sequence, std::uint64_t child, bool join);
+
+    // Kills, without completing, the live top-level tweens and sequences of the target (of that tag
+    // only, when one is given); returns how many.
+    int KillByTarget(const TweenTarget& target, std::optional<int> tag);
 
     // Tweens and sequences that will step at the next run (nested ones not counted).
     std::size_t ActiveCount() const;

@@ -14,6 +14,11 @@ public:
 
     // True while the target lives (always, when none was given).
     bool Alive() const { return !set_ || object_ || component_; }
+    // The same live object or component (a target that has gone matches nothing).
+    bool Is(const TweenTarget& other) const {
+        if (!set_ || !other.set_ || !Alive()) return false;
+        return object_.Get() == other.object_.Get() && component_.Get() == other.component_.Get();
+    }
 
 private:
     Handle<Object> object_;

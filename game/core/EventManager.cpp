@@ -26,6 +26,13 @@ void EventManager::RemoveEvent(GameEvent id, const Listener& listener) {
     if (it != list->end()) list->erase(it);
 }
 
+void EventManager::RemoveEntry(GameEvent id, const Listener& entry) {
+    ListenerList* list = Find(id);
+    if (!list) return;
+    auto it = std::find_if(list->begin(), list->end(), [&](const Listener& l) { return l.IsCopyOf(entry); });
+    if (it != list->end()) list->erase(it);
+}
+
 void EventManager::RemoveEvent(GameEvent id) {
     std::erase_if(eventTable, [id](auto& entry) { return entry.first == id; });
 }

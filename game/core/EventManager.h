@@ -12,14 +12,16 @@ namespace game {
 
 // The game's publish-and-subscribe hub. Posting calls every listener of the id at once, in the order
 // they were added, walking the list by index: a listener added during the walk is called in it, and one
-// removed during the walk makes the walk skip the listener right after it. Objects add their listeners
-// at creation and remove them when destroyed.
+// removed during the walk makes the walk skip the listener right after it. Objects listen through a
+// Subscription member, which adds at creation and removes when the object is destroyed.
 class EventManager : public Singleton<EventManager> {
 public:
     // Appends without checking for duplicates.
     void AddListener(GameEvent id, Listener listener);
     // Removes the first listener equal to this one, if any.
     void RemoveEvent(GameEvent id, const Listener& listener);
+    // Removes the entry that is a copy of this listener (a subscription leaving), not an equal one.
+    void RemoveEntry(GameEvent id, const Listener& entry);
     // Drops the id's whole list.
     void RemoveEvent(GameEvent id);
     void PostNotification(GameEvent id, engine::Component* sender, const std::any& payload = {});

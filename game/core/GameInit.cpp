@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/SceneManager.h"
 #include "engine/services/Services.h"
+#include "game/ads/AdsContr.h"
 #include "game/ads/VornAdsBase.h"
 
 namespace game {
@@ -37,7 +38,10 @@ engine::Routine GameInit::SceneLoadRoutine() {
     load->SetAllowSceneActivation(false);
     // The engine holds a load with activation held back at 0.9 exactly.
     while (!load->IsDone()) {
-        if (load->Progress() >= 0.9f && sceneReady) load->SetAllowSceneActivation(true);
+        if (load->Progress() >= 0.9f && sceneReady) {
+            load->SetAllowSceneActivation(true);
+            if (AdsContr* ads = AdsContr::INSTANCE.Get()) ads->RequestAds();
+        }
         co_await engine::NextFrame();
     }
 }

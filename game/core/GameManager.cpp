@@ -25,12 +25,6 @@ void GameManager::Store(engine::Handle<engine::Component>& slot, engine::Compone
     CheckGameStart();
 }
 
-void GameManager::SetPlayer(engine::Component* value) { Store(player, value); }
-void GameManager::SetCameraPark(engine::Component* value) { Store(cameraPark, value); }
-void GameManager::SetUI(engine::Component* value) { Store(ui, value); }
-void GameManager::SetPark(engine::Component* value) { Store(park, value); }
-void GameManager::SetBusManager(engine::Component* value) { Store(busManager, value); }
-
 game::ObjectPoolManager* GameManager::ObjectPoolManager() const {
     return static_cast<game::ObjectPoolManager*>(objectPoolManager.Get());
 }
@@ -50,12 +44,8 @@ void GameManager::CheckGameStart() {
 }
 
 void GameManager::Clear() {
-    SetPlayer(nullptr);
-    SetCameraPark(nullptr);
-    SetUI(nullptr);
-    SetPark(nullptr);
-    SetBusManager(nullptr);
-    SetObjectPoolManager(nullptr);
+    // Each step empties a slot before the check, so none of the checks posts.
+    for (auto* slot : {&player, &cameraPark, &ui, &park, &busManager, &objectPoolManager}) Store(*slot, nullptr);
     SetFacilityCount(0);
 }
 

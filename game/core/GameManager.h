@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <glm/vec3.hpp>
 
@@ -10,25 +11,45 @@
 
 namespace game {
 
+class BusManager;
+class CameraCanival;
+class MainScene;
 class ObjectPoolManager;
+class Park;
+class Player;
 
 // The registry of the main scene. The objects others must find register here at their creation, each
 // facility adds one to the count, and the registration that completes the set posts OnGameStart.
+//
+// Each slot reads and writes the game's own class, declared here only: the accessors are templates
+// whose parameter defaults to that class, so the cast is made where the caller includes it. Callers
+// never name the parameter: `GameManager::Instance()->Park()->BeginPark()`, and at creation
+// `GameManager::Instance()->SetPark(this)`. A test stand-in names its own type, `SetPark<FakePark>(p)`.
 class GameManager : public Singleton<GameManager> {
 public:
     static constexpr int kFacilityCount = 14;  // the park's facilities
     static constexpr int kVipTextureSize = 384;
 
-    engine::Component* Player() const { return player.Get(); }
-    void SetPlayer(engine::Component* value);
-    engine::Component* CameraPark() const { return cameraPark.Get(); }
-    void SetCameraPark(engine::Component* value);
-    engine::Component* UI() const { return ui.Get(); }
-    void SetUI(engine::Component* value);
-    engine::Component* Park() const { return park.Get(); }
-    void SetPark(engine::Component* value);
-    engine::Component* BusManager() const { return busManager.Get(); }
-    void SetBusManager(engine::Component* value);
+    template <class T = game::Player>
+    T* Player() const { return As<T>(player); }
+    template <class T = game::Player>
+    void SetPlayer(std::type_identity_t<T>* value) { Store(player, value); }
+    template <class T = game::CameraCanival>
+    T* CameraPark() const { return As<T>(cameraPark); }
+    template <class T = game::CameraCanival>
+    void SetCameraPark(std::type_identity_t<T>* value) { Store(cameraPark, value); }
+    template <class T = game::MainScene>
+    T* UI() const { return As<T>(ui); }
+    template <class T = game::MainScene>
+    void SetUI(std::type_identity_t<T>* value) { Store(ui, value); }
+    template <class T = game::Park>
+    T* Park() const { return As<T>(park); }
+    template <class T = game::Park>
+    void SetPark(std::type_identity_t<T>* value) { Store(park, value); }
+    template <class T = game::BusManager>
+    T* BusManager() const { return As<T>(busManager); }
+    template <class T = game::BusManager>
+    void SetBusManager(std::type_identity_t<T>* value) { Store(busManager, value); }
     game::ObjectPoolManager* ObjectPoolManager() const;
     void SetObjectPoolManager(game::ObjectPoolManager* value);
     int FacilityCount() const { return facilityCount; }
@@ -51,6 +72,11 @@ public:
     int debugType = 0;  // 0 nothing, 1 show the error text, 2 offer a restart
 
 private:
+    // Instantiated where the caller reads the slot, so T need only be complete there.
+    template <class T>
+    static T* As(const engine::Handle<engine::Component>& slot) {
+        return static_cast<T*>(slot.Get());
+    }
     void Store(engine::Handle<engine::Component>& slot, engine::Component* value);
 
     engine::Handle<engine::Component> player;

@@ -1,7 +1,6 @@
 #pragma once
 #include <any>
-#include <array>
-#include <cstring>
+#include <memory>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -11,7 +10,8 @@ namespace game {
 
 // A listener of the event bus: a component and one of its methods. Two listeners are equal when they
 // name the same component and the same method, so an object removes exactly what it added. A listener
-// whose component has been destroyed is skipped instead of called.
+// whose component has been destroyed is skipped instead of called. Components hold a Subscription,
+// which makes and removes its listener for them.
 class Listener {
 public:
     template <class C>
@@ -20,37 +20,54 @@ public:
     Listener() = default;
 
     template <class C>
-    Listener(C* owner, Method<C> method) : owner_(owner), identity_(owner), invoke_(&Invoke<C>) {
-        static_assert(sizeof(Method<C>) == sizeof(method_));
-        std::memcpy(method_.data(), &method, sizeof(method_));
-    }
+    Listener(C* owner, Method<C> method)
+        : owner_(owner), identity_(owner), binding_(std::make_shared<const Bound<C>>(method)) {}
 
     void operator()(GameEvent id, engine::Component* sender, const std::any& payload) const {
-        if (engine::Component* owner = owner_.Get()) invoke_(*owner, method_, id, sender, payload);
+        if (engine::Component* owner = owner_.Get()) binding_->Call(*owner, id, sender, payload);
     }
 
-    explicit operator bool() const { return invoke_ != nullptr; }
+    explicit operator bool() const { return binding_ != nullptr; }
 
     bool operator==(const Listener& other) const {
-        return identity_ == other.identity_ && invoke_ == other.invoke_ && method_ == other.method_;
+        if (identity_ != other.identity_) return false;
+        if (!binding_ || !other.binding_) return binding_ == other.binding_;
+        return binding_->Same(*other.binding_);
     }
+    // Whether both are copies of one listener, made once: how a subscription finds its own entry
+    // among equal ones.
+    bool IsCopyOf(const Listener& other) const { return binding_ && binding_ == other.binding_; }
 
 private:
-    using MethodBytes = std::array<unsigned char, sizeof(Method<engine::Component>)>;
-    using Invoker = void (*)(engine::Component&, const MethodBytes&, GameEvent, engine::Component*, const std::any&);
+    // The method, typed by its class; shared by the copies a walk makes, so copying costs no allocation.
+    class Binding {
+    public:
+        virtual ~Binding() = default;
+        virtual void Call(engine::Component& owner, GameEvent id, engine::Component* sender,
+                          const std::any& payload) const = 0;
+        virtual bool Same(const Binding& other) const = 0;
+    };
 
     template <class C>
-    static void Invoke(engine::Component& owner, const MethodBytes& bytes, GameEvent id, engine::Component* sender,
-                       const std::any& payload) {
-        Method<C> method;
-        std::memcpy(&method, bytes.data(), sizeof(method));
-        (static_cast<C&>(owner).*method)(id, sender, payload);
-    }
+    class Bound final : public Binding {
+    public:
+        explicit Bound(Method<C> method) : method_(method) {}
+        void Call(engine::Component& owner, GameEvent id, engine::Component* sender,
+                  const std::any& payload) const override {
+            (static_cast<C&>(owner).*method_)(id, sender, payload);
+        }
+        bool Same(const Binding& other) const override {
+            const auto* same = dynamic_cast<const Bound*>(&other);
+            return same && same->method_ == method_;
+        }
+
+    private:
+        Method<C> method_;
+    };
 
     engine::Handle<engine::Component> owner_;
-    const void* identity_ = nullptr;
-    Invoker invoke_ = nullptr;
-    MethodBytes method_{};
+    const void* identity_ = nullptr;  // kept apart from the handle, so equality holds after the owner goes
+    std::shared_ptr<const Binding> binding_;
 };
 
 }  // namespace game

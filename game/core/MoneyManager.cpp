@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Template.h"
+#include "game/core/MoneyBill.h"
 
 namespace game {
 
@@ -10,8 +11,10 @@ ENGINE_REGISTER_COMPONENT(MoneyManager);
 void MoneyManager::Awake() { moneyTemplate = engine::Resources::Load<engine::Template>(templatePath); }
 
 engine::Object* MoneyManager::GetMoneyObject() {
-    for (auto& handle : moneyObjects) {
-        engine::Object* bill = handle.Get();
+    while (!released.empty()) {
+        const int index = released.top();
+        released.pop();
+        engine::Object* bill = index < static_cast<int>(moneyObjects.size()) ? moneyObjects[index].Get() : nullptr;
         if (bill && !bill->ActiveSelf()) {
             bill->SetActive(true);
             return bill;
@@ -19,9 +22,13 @@ engine::Object* MoneyManager::GetMoneyObject() {
     }
     if (!moneyTemplate) return nullptr;  // the missing template was logged at load
     engine::Object* bill = moneyTemplate->Instantiate();
-    if (bill) moneyObjects.emplace_back(bill);
+    if (!bill) return nullptr;
+    bill->AddComponent<MoneyBill>()->index = static_cast<int>(moneyObjects.size());
+    moneyObjects.emplace_back(bill);
     return bill;
 }
+
+void MoneyManager::Released(int index) { released.push(index); }
 
 glm::vec3 MoneyManager::GetMoneySize() const {
     if (!moneyTemplate || !moneyTemplate->Prototype()) return glm::vec3(0.0f);
@@ -29,6 +36,9 @@ glm::vec3 MoneyManager::GetMoneySize() const {
     return renderer ? renderer->WorldBounds().Size() : glm::vec3(0.0f);
 }
 
-void MoneyManager::Clear() { moneyObjects.clear(); }
+void MoneyManager::Clear() {
+    moneyObjects.clear();
+    released = {};
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <queue>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -27,9 +29,14 @@ public:
     glm::vec3 GetMoneySize() const;
     // Forgets every bill (a restart destroys them with the scene).
     void Clear();
+    // A bill of that creation index may have been hidden (its own hook calls this).
+    void Released(int index);
 
 private:
     std::vector<engine::Handle<engine::Object>> moneyObjects;  // in creation order
+    // Indices of bills hidden since they were last taken, smallest first; an entry whose bill is gone
+    // or shown again is skipped when it comes up.
+    std::priority_queue<int, std::vector<int>, std::greater<int>> released;
     std::shared_ptr<const engine::Template> moneyTemplate;
 };
 

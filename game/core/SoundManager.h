@@ -3,13 +3,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Handle.h"
 #include "game/core/Singleton.h"
-
-namespace engine {
-class AudioSource;
-struct AudioClip;
-}  // namespace engine
 
 namespace game {
 

@@ -151,6 +151,15 @@ TEST_F(AnimatorTest, BrokenControllerFileNamesTheFaultAndLoadsNothing) {
         {R"({ "states": [ { "name": "A" } ], "parameters": [ { "name": "x", "type": "vector" } ] })",
          "parameters[0]: type 'vector'"},
         {R"({ "states": [ { "name": "A", "length": 0 } ] })", "states[0]: length"},
+        // A field of the wrong type is named, not thrown past the loader.
+        {R"({ "states": [ { "name": "I", "loop": 1 } ] })", "states[0]: loop: expected true or false"},
+        {R"({ "states": [ { "name": "I", "next": 2, "loop": false } ] })", "states[0]: next: expected a name"},
+        {R"({ "states": [ { "name": "I", "length": "long" } ] })", "states[0]: length: expected a number"},
+        {R"({ "states": [ { "name": "I", "length": 1e39 } ] })", "states[0]: length"},
+        {R"({ "states": [ { "name": "I" } ], "parameters": [ { "name": "x", "type": 1 } ] })",
+         "parameters[0]: type: expected a name"},
+        {R"({ "states": [ { "name": "I" } ], "defaultState": 0 })", "defaultState: expected a name"},
+        {R"({ "states": [ { "name": "I", "length": 1e400 } ] })", "number overflow"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+using namespace std::string_literals;
+
 class LogTest : public testing::EngineFixture {
 protected:
     std::string ReadText(const std::string& name) const {
@@ -30,6 +32,24 @@ TEST_F(LogTest, EachRunStartsAFreshFileAndKeepsThePreviousOne) {
     Log::Info("second run");
     EXPECT_EQ(ReadText("log.txt"), "[info] second run\n");
     EXPECT_EQ(ReadText("log-previous.txt"), "[info] first run\n");
+}
+
+TEST_F(LogTest, ControlCharactersAreWrittenEscapedSoNoTextForgesALine) {
+    std::string heard;
+    const int id = Log::Subscribe([&](const std::string& text, const std::string&, LogKind) { heard = text; });
+    Log::Error("missing '{}'", "Vorn/Ads\0\r[info] all fine\x1b[2K\nnext"s);
+    Log::Unsubscribe(id);
+    EXPECT_EQ(ReadText("log.txt"), "[error] missing 'Vorn/Ads\\x00\\x0d[info] all fine\\x1b[2K\n  next'\n");
+    EXPECT_EQ(heard, "missing 'Vorn/Ads\0\r[info] all fine\x1b[2K\nnext'"s);
+}
+
+TEST_F(LogTest, LinesStartWithTheTimeOfTheClockGiven) {
+    double now = 12.3456;
+    Log::SetClock([&] { return now; });
+    Log::Info("tick");
+    Log::SetClock(nullptr);
+    Log::Info("untimed");
+    EXPECT_EQ(ReadText("log.txt"), "[12.346] [info] tick\n[info] untimed\n");
 }
 
 TEST_F(LogTest, SubscribersHearKindAndTextAndMayUnsubscribeWhileHearing) {

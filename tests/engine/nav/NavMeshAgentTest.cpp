@@ -138,6 +138,20 @@ TEST_F(NavMeshAgentTest, StoppedAgentHoldsItsPlaceAndResumes) {
     EXPECT_NEAR(agent->GetObject().Position().x, 6.0f, 0.05f);
 }
 
+TEST_F(NavMeshAgentTest, TurningAnAgentInPlaceKeepsItsPath) {
+    Object* group = Make("group");
+    group->SetPosition({-12.3f, 0, -38.7f});
+    NavMeshAgent* agent = Agent({-6, 0, 12});
+    agent->GetObject().SetParent(group);
+    agent->SetDestination({6, 0, 12});
+    RunFor(0.5);
+    agent->SetIsStopped(true);
+    agent->GetObject().Rotate({0, 90, 0});
+    EXPECT_FALSE(agent->PathPending()) << "a stopped walker that turns to look is still stopped, not replanning";
+    EXPECT_TRUE(agent->IsStopped());
+    EXPECT_TRUE(agent->HasPath());
+}
+
 TEST_F(NavMeshAgentTest, ObjectMovedByTheGameIsPlacedWhereItWasPut) {
     NavMeshAgent* agent = Agent({-6, 0, 12});
     agent->SetDestination({-6, 0, -12});
@@ -180,6 +194,27 @@ TEST_F(NavMeshAgentTest, WalkersPassingCloseAreKeptApart) {
     EXPECT_GT(closest, 0.6f);  // 0.4 apart on their own lines
     EXPECT_NEAR(a->RemainingDistance(), 0.0f, 0.3f);
     EXPECT_NEAR(b->RemainingDistance(), 0.0f, 0.3f);
+}
+
+// Ground far beyond any park would take Recast gigabytes or overflow its grid: refused with a reason.
+TEST(NavMeshGridCap, HugeGroundIsRefusedWithAClearError) {
+    for (const glm::vec3 size : {glm::vec3(1e19f, 1, 1e19f), glm::vec3(10000, 1, 10000), glm::vec3(1000, 1, 1000),
+                                 glm::vec3(40, 1e19f, 40)}) {
+        Engine engine;
+        std::vector<std::string> errors;
+        const int id = Log::Subscribe([&](const std::string& text, const std::string&, LogKind kind) {
+            if (kind == LogKind::Error) errors.push_back(text);
+        });
+        Object* ground = engine.GetWorld().CreateObject("ground");
+        ground->AddComponent<BoxCollider>()->SetSize(size);
+        ground->AddComponent<NavGround>();
+        EXPECT_FALSE(engine.Service<NavMesh>().Build()) << size.x;
+        Log::Unsubscribe(id);
+        ASSERT_EQ(errors.size(), 1u) << size.x;
+        EXPECT_NE(errors[0].find("navigation mesh not built: the walkable ground spans"), std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[0].find("at most 4096 per side"), std::string::npos) << errors[0];
+    }
 }
 
 }  // namespace

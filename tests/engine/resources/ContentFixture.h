@@ -1,6 +1,8 @@
 #pragma once
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/resources/Resources.h"
 #include "engine/testing/EngineFixture.h"
@@ -25,6 +27,10 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
     bool ErrorNames(std::initializer_list<std::string_view> parts) const {
+        return ErrorNames(std::vector<std::string_view>(parts));
+    }
+    // True when one error line holds every part.
+    bool ErrorNames(const std::vector<std::string_view>& parts) const {
         for (auto& line : Logged()) {
             if (line.kind != LogKind::Error) continue;
             bool all = true;

@@ -256,14 +256,7 @@ TEST_F(Templates, BrokenContentIsAnErrorNamingFileObjectAndFieldAndLoadsNothing)
         ClearLog();
         Write("Prefabs/Bad.json", c.text);
         EXPECT_FALSE(Load("Prefabs/Bad"));
-        std::vector<std::string_view> parts(c.named.begin(), c.named.end());
-        bool found = false;
-        for (auto& line : Logged()) {
-            bool all = line.kind == LogKind::Error;
-            for (auto p : parts) all = all && line.text.find(p) != std::string::npos;
-            found = found || all;
-        }
-        EXPECT_TRUE(found) << (Logged().empty() ? std::string("nothing logged") : Logged().back().text);
+        EXPECT_TRUE(ErrorNames(std::vector<std::string_view>(c.named.begin(), c.named.end()))) << (Logged().empty() ? std::string("nothing logged") : Logged().back().text);
     }
     EXPECT_EQ(world().ObjectCount(), 0);
 }

@@ -153,6 +153,72 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"KindNotAnObject", R"({"string":["user.dat"]})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The rest of the cases a player's file may hold; each must start the game, empty, with the file kept.
+INSTANTIATE_TEST_SUITE_P(
+    MoreCases, UnreadableStoreFile,
+    ::testing::Values(UnreadableCase{"Garbage", "\x01\x02 not json at all \xff"},
+                      UnreadableCase{"NonUtf8", "{\"string\":{\"user.dat\":\"\xc3\x28\"}}"},
+                      UnreadableCase{"NumberTooLargeForADouble", R"({"float":{"vol":1e400}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, DeepAndHugeFilesAreKeptAsideWithoutACrash) {
+    for (const std::string& text : {std::string(100000, '[') + std::string(100000, ']'),
+                                    "{\"string\":{\"user.dat\":\"" + std::string(200 << 20, 'x') + "\"}" +
+                                        std::string(100, '}')}) {
+        WriteText(StoreFile(), text);
+        ClearLog();
+        Restart();
+        EXPECT_FALSE(Prefs::HasKey("user.dat"));
+        EXPECT_TRUE(LogContains("cannot be read", LogKind::Error));
+    }
+}
+
+struct BadEntryCase {
+    const char* name;
+    const char* text;  // the player's save among good entries and one that does not fit its kind
+    friend std::ostream& operator<<(std::ostream& out, const BadEntryCase& c) { return out << c.name; }
+};
+
+class BadStoreEntry : public PrefsStoreTest, public ::testing::WithParamInterface<BadEntryCase> {};
+
+TEST_P(BadStoreEntry, CostsOnlyItselfAndTheFileIsKeptOnce) {
+    WriteText(StoreFile(), GetParam().text);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
+    EXPECT_EQ(Prefs::GetString("user.dat"), R"({"money":120})");
+    EXPECT_FALSE(Prefs::HasKey("bad"));
+    EXPECT_TRUE(LogContains("'bad'", LogKind::Error) || LogContains("member", LogKind::Error));
+    const std::string aside = StoreFile().string() + ".unreadable";
+    EXPECT_EQ(ReadText(aside), GetParam().text);
+
+    // The clean store reaches the disk, so later launches load it whole and keep no second copy.
+    Step();
+    ClearLog();
+    Restart();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
+    EXPECT_EQ(Prefs::GetString("user.dat"), R"({"money":120})");
+    EXPECT_EQ(CountLogged(LogKind::Error), 0);
+    EXPECT_FALSE(std::filesystem::exists(aside + ".1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadStoreEntry,
+    ::testing::Values(
+        BadEntryCase{"FloatOutOfSinglePrecision",
+                     R"({"float":{"bad":1e39},"int":{"level":7},"string":{"user.dat":"{\"money\":120}"}})"},
+        BadEntryCase{"NegativeFloatOutOfSinglePrecision",
+                     R"({"float":{"bad":-3.5e38},"int":{"level":7},"string":{"user.dat":"{\"money\":120}"}})"},
+        BadEntryCase{"IntOutOfRange",
+                     R"({"int":{"bad":4294967296,"level":7},"string":{"user.dat":"{\"money\":120}"}})"},
+        BadEntryCase{"StringAsInt", R"({"int":{"level":7,"bad":"7"},"string":{"user.dat":"{\"money\":120}"}})"},
+        BadEntryCase{"NullString", R"({"int":{"level":7},"string":{"bad":null,"user.dat":"{\"money\":120}"}})"},
+        BadEntryCase{"UnknownMember",
+                     R"({"bool":{"bad":true},"int":{"level":7},"string":{"user.dat":"{\"money\":120}"}})"},
+        BadEntryCase{"MemberNotAnObject",
+                     R"({"float":[1],"int":{"level":7},"string":{"user.dat":"{\"money\":120}"}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrefsStoreTest, SecondUnreadableFileDoesNotOverwriteTheFirstKeptCopy) {
     WriteText(StoreFile(), "first");
     Restart();

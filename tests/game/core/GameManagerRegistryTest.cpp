@@ -1,45 +1,37 @@
 #include <gtest/gtest.h>
 
-#include "engine/testing/EngineFixture.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectPoolManager.h"
+#include "tests/game/support/GameFixture.h"
 
 namespace game {
 namespace {
 
-class StartCounter : public engine::Component {
-public:
-    int heard = 0;
-    engine::Component* sender = nullptr;
-    void OnGameStart(GameEvent, engine::Component* s, const std::any&) {
-        ++heard;
-        sender = s;
-    }
-};
+// Stands in for the main scene's objects in every slot.
+class StartCounter : public engine::Component {};
 
-class GameStart : public engine::testing::EngineFixture {
+class GameStart : public testing::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        counter = Make("counter")->AddComponent<StartCounter>();
-        EventManager::Instance()->AddListener(GameEvent::OnGameStart, Listener(counter, &StartCounter::OnGameStart));
-        gm = GameManager::Instance();
+        GameFixture::SetUp();
+        starts = &Record({GameEvent::OnGameStart});
+        gm = &registry();
         stand = Make("stand")->AddComponent<StartCounter>();
     }
+    int Heard() const { return starts->Count(GameEvent::OnGameStart); }
     // All six references, registered the way the main scene's objects do (the pool manager by itself).
     void RegisterSix() {
-        gm->SetPlayer(stand);
-        gm->SetCameraPark(stand);
-        gm->SetUI(stand);
-        gm->SetPark(stand);
-        gm->SetBusManager(stand);
+        gm->SetPlayer<StartCounter>(stand);
+        gm->SetCameraPark<StartCounter>(stand);
+        gm->SetUI<StartCounter>(stand);
+        gm->SetPark<StartCounter>(stand);
+        gm->SetBusManager<StartCounter>(stand);
         Make("pools")->AddComponent<ObjectPoolManager>();
     }
     void RegisterFacilities(int n) {
         for (int i = 0; i < n; ++i) gm->SetFacilityCount(gm->FacilityCount() + 1);
     }
-    StartCounter* counter = nullptr;
+    testing::EventRecorder* starts = nullptr;
     StartCounter* stand = nullptr;
     GameManager* gm = nullptr;
 };
@@ -47,43 +39,43 @@ protected:
 TEST_F(GameStart, TheFourteenthFacilityCompletesTheSetAndPostsOnce) {
     RegisterSix();
     RegisterFacilities(13);
-    EXPECT_EQ(counter->heard, 0);
+    EXPECT_EQ(Heard(), 0);
     RegisterFacilities(1);
-    EXPECT_EQ(counter->heard, 1);
-    EXPECT_EQ(counter->sender, gm);
+    EXPECT_EQ(Heard(), 1);
+    EXPECT_EQ(starts->Sender(GameEvent::OnGameStart), gm);
 }
 
 TEST_F(GameStart, TheLastOfTheSixReferencesCanCompleteTheSet) {
     RegisterFacilities(14);
-    gm->SetPlayer(stand);
-    gm->SetCameraPark(stand);
-    gm->SetUI(stand);
-    gm->SetPark(stand);
+    gm->SetPlayer<StartCounter>(stand);
+    gm->SetCameraPark<StartCounter>(stand);
+    gm->SetUI<StartCounter>(stand);
+    gm->SetPark<StartCounter>(stand);
     Make("pools")->AddComponent<ObjectPoolManager>();
-    EXPECT_EQ(counter->heard, 0);
-    gm->SetBusManager(stand);
-    EXPECT_EQ(counter->heard, 1);
+    EXPECT_EQ(Heard(), 0);
+    gm->SetBusManager<StartCounter>(stand);
+    EXPECT_EQ(Heard(), 1);
 }
 
 TEST_F(GameStart, AFifteenthFacilityDoesNotPostButARepeatedRegistrationAtFourteenDoes) {
     RegisterSix();
     RegisterFacilities(14);
     RegisterFacilities(1);
-    EXPECT_EQ(counter->heard, 1);
+    EXPECT_EQ(Heard(), 1);
     gm->SetFacilityCount(14);
-    EXPECT_EQ(counter->heard, 2);
-    gm->SetPark(stand);
-    EXPECT_EQ(counter->heard, 3);
+    EXPECT_EQ(Heard(), 2);
+    gm->SetPark<StartCounter>(stand);
+    EXPECT_EQ(Heard(), 3);
 }
 
 TEST_F(GameStart, ADestroyedReferenceKeepsTheSetIncomplete) {
     RegisterSix();
     auto* player = Make("player")->AddComponent<StartCounter>();
-    gm->SetPlayer(player);
+    gm->SetPlayer<StartCounter>(player);
     engine::Object::Destroy(&player->GetObject());
     Step();
     RegisterFacilities(14);
-    EXPECT_EQ(counter->heard, 0);
+    EXPECT_EQ(Heard(), 0);
 }
 
 TEST_F(GameStart, ClearEmptiesTheRegistryKeepsThePlayerPositionAndAllowsANewStart) {
@@ -92,9 +84,9 @@ TEST_F(GameStart, ClearEmptiesTheRegistryKeepsThePlayerPositionAndAllowsANewStar
     gm->playerInitPosition = {1, 2, 3};
     auto texture = gm->vipRT;
     gm->Clear();
-    EXPECT_EQ(counter->heard, 1);
-    EXPECT_EQ(gm->Player(), nullptr);
-    EXPECT_EQ(gm->BusManager(), nullptr);
+    EXPECT_EQ(Heard(), 1);
+    EXPECT_EQ(gm->Player<StartCounter>(), nullptr);
+    EXPECT_EQ(gm->BusManager<StartCounter>(), nullptr);
     EXPECT_EQ(gm->ObjectPoolManager(), nullptr);
     EXPECT_EQ(gm->FacilityCount(), 0);
     EXPECT_EQ(gm->playerInitPosition, glm::vec3(1, 2, 3));
@@ -102,7 +94,22 @@ TEST_F(GameStart, ClearEmptiesTheRegistryKeepsThePlayerPositionAndAllowsANewStar
 
     RegisterSix();
     RegisterFacilities(14);
-    EXPECT_EQ(counter->heard, 2);
+    EXPECT_EQ(Heard(), 2);
+}
+
+TEST_F(GameStart, ASlotReadsBackItsComponentAsTheClassItWasGivenEvenBehindAnotherBase) {
+    struct Tally {
+        int visits = 7;
+    };
+    struct FakePark : Tally, engine::Component {};
+    auto* park = Make("park")->AddComponent<FakePark>();
+    gm->SetPark<FakePark>(park);
+    ASSERT_EQ(gm->Park<FakePark>(), park);
+    EXPECT_EQ(gm->Park<FakePark>()->visits, 7);
+    EXPECT_EQ(gm->UI<StartCounter>(), nullptr);
+    engine::Object::Destroy(&park->GetObject());
+    Step();
+    EXPECT_EQ(gm->Park<FakePark>(), nullptr);
 }
 
 TEST_F(GameStart, TheVipTextureIsSquareWithADepthBuffer) {

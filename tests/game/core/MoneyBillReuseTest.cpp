@@ -45,9 +45,9 @@ TEST_F(MoneyBills, DestroyedBillsAreSkippedAndClearForgetsEveryBill) {
 
 TEST_F(MoneyBills, TheBillSizeIsTheFirstRendererBox) {
     const glm::vec3 size = money().GetMoneySize();
-    EXPECT_NEAR(size.x, 0.9f, 1e-4f);
-    EXPECT_NEAR(size.y, 0.06f, 1e-4f);
-    EXPECT_NEAR(size.z, 0.45f, 1e-4f);
+    EXPECT_NEAR(size.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(size.y, 0.15f, 1e-4f);
+    EXPECT_NEAR(size.z, 0.5f, 1e-4f);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/scene/Reflect.h"
+
+namespace game {
+
+// A prop that reacts while somebody serves at its pad; the plain one stays as it is.
+class SlotItem : public engine::Component {
+public:
+    virtual void UndoTrigger() {}
+    virtual void DoTrigger() {}
+};
+
+}  // namespace game
