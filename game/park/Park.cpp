@@ -12,12 +12,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Object.h"
+#include "game/ads/AdsContr.h"
 #include "game/core/EffectManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
+#include "game/park/CameraCanival.h"
 #include "game/park/MoneyHub.h"
+#include "game/park/Player.h"
 #include "game/park/SlotPath.h"
 #include "game/park/Tourist.h"
 
@@ -68,10 +71,21 @@ void Park::OnGameStart(GameEvent, engine::Component*, const std::any&) {
         if (camera && gm) camera->targetTexture = gm->vipRT;
     }
     Profile* profile = Profile::Instance();
+    GameManager* gm = GameManager::Instance();
+    CameraCanival* camera = gm ? gm->CameraPark() : nullptr;
+    Player* avatar = gm ? gm->Player() : nullptr;
     if (profile && profile->InPark()) {
+        if (camera) {
+            camera->SetEnabled(true);
+            camera->SetParkViewInstance();
+        }
         ToShowMoney();
+        if (avatar) avatar->ShowTip();
         if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile->GetFacilityRemain(0, 0) == 0);
+        AdsContr::ActiveParkTimer();
     } else {
+        if (avatar) avatar->SetEnableMove(false);
+        if (camera) camera->SetEnabled(false);
         PlayInitMusic(false);
     }
 }
@@ -225,8 +239,10 @@ void Park::AddPathToPark(SlotPath* path) {
 }
 
 void Park::BeginPark() {
+    AdsContr::ActiveParkTimer();
     OpenOrCloseAudioSource(true);
     ToShowMoney();
+    if (GameManager* gm = GameManager::Instance(); gm && gm->Player()) gm->Player()->ShowTip();
     Profile* profile = Profile::Instance();
     if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile && profile->GetFacilityRemain(0, 0) == 0);
 }
@@ -249,6 +265,7 @@ void Park::SendIdleHome(std::vector<engine::Handle<Tourist>>& idle) {
 }
 
 void Park::EndPark() {
+    AdsContr::ExitParkInterAds();
     OpenOrCloseAudioSource(false);
     SendIdleHome(waitingTourists);
     SendIdleHome(centerTourists);
@@ -256,6 +273,7 @@ void Park::EndPark() {
     CancelInvoke(kPlaceMoneyBox);
     if (engine::Object* box = moneyBox.Get()) box->SetActive(false);
     PlayInitMusic(false);
+    if (AdsContr* ads = AdsContr::INSTANCE.Get()) ads->ShowNormalInterstitial();
 }
 
 void Park::ToShowMoney() {
