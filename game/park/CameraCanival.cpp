@@ -29,9 +29,13 @@ void CameraCanival::LateUpdate() {
     GetObject().SetPosition(goalPos);
 }
 
-engine::Object* CameraCanival::Avatar() const {
+CameraCanival* CameraCanival::Current() {
     GameManager* manager = GameManager::Instance();
-    Player* player = manager ? manager->Player() : nullptr;
+    return manager ? manager->CameraPark() : nullptr;
+}
+
+engine::Object* CameraCanival::Avatar() const {
+    Player* player = Player::Current();
     return player ? &player->GetObject() : nullptr;
 }
 
@@ -54,8 +58,7 @@ void CameraCanival::SetParkView() {
     rotateTween = engine::Tween::Rotate(GetObject(), kParkAngles, flightSeconds).SetEase(engine::Ease::Linear);
     moveTween = engine::Tween::Move(GetObject(), goalPos, flightSeconds).SetEase(engine::Ease::InOutSine).OnComplete([this] {
         follow = true;
-        GameManager* manager = GameManager::Instance();
-        if (Player* player = manager ? manager->Player() : nullptr) player->SetEnableMove(true);
+        if (Player* player = Player::Current()) player->SetEnableMove(true);
     });
 }
 

@@ -22,6 +22,8 @@ public:
     glm::vec3 targetInitOffset{0.0f, 26.0f, -26.0f};
 
     static void Reflect(engine::FieldRegistrar<CameraCanival>& r);
+    // The park camera registered with the game manager, or none.
+    static CameraCanival* Current();
 
     void Awake() override;
     void LateUpdate() override;

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/park/CameraCanival.h"
+#include "game/park/Park.h"
 #include "game/park/Player.h"
 #include "game/park/UnlockRegion.h"
 
@@ -61,6 +62,7 @@ void ExitRegion::Exit() {
         camera->KillTweens();
         camera->SetEnabled(false);
     }
+    if (Park* park = Park::Current()) park->EndPark();
     if (player) player->GetObject().SetPosition(manager->playerInitPosition);
 }
 
