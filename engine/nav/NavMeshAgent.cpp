@@ -37,6 +37,12 @@ void NavMeshAgent::Sync(NavMesh& mesh) {
     mesh.EnsureBuilt();
     const Object& object = GetObject();
     if (placedBuild_ == mesh.BuildCount() && object.PoseVersion() == poseVersion_) return;
+    // Only turned (a walker facing what it waits for): still where the agent put it, path and all.
+    if (placedBuild_ == mesh.BuildCount() && onMesh_ &&
+        glm::distance(object.Position(), position_ + glm::vec3(0.0f, baseOffset, 0.0f)) < 1e-4f) {
+        poseVersion_ = object.PoseVersion();
+        return;
+    }
     placedBuild_ = mesh.BuildCount();
     glm::vec3 at;
     onMesh_ = mesh.Project(object.Position() - glm::vec3(0.0f, baseOffset, 0.0f), mesh.Settings().placeExtents, at);

@@ -7,6 +7,9 @@
 #include "engine/resources/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
+#include "game/core/Profile.h"
+#include "game/park/Park.h"
 
 namespace game {
 
@@ -60,8 +63,11 @@ void Loading::Update() {
 }
 
 void Loading::FinishLoad() {
-    // The park's opening music (by the saved InPark) starts here once the park is built.
     if (engine::Object* shown = page.Get()) shown->SetActive(false);
+    // The music of the half of the game the save left off in.
+    GameManager* gm = GameManager::Instance();
+    const Profile* profile = Profile::Instance();
+    if (Park* park = gm ? gm->Park() : nullptr; park && profile) park->PlayInitMusic(profile->InPark());
     if (onLoaded) onLoaded();
 }
 

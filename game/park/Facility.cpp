@@ -11,7 +11,7 @@
 #include "game/core/EffectManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
-#include "game/park/MoneyPile.h"
+#include "game/park/MoneyHub.h"
 #include "game/park/SlotQuene.h"
 #include "game/park/Tourist.h"
 
@@ -33,7 +33,7 @@ void Facility::FacilityInit() {
     for (std::size_t i = 0; i < slotQuenes.size(); ++i)
         if (SlotQuene* slot = slotQuenes[i].Get()) slot->Init(*this, static_cast<int>(i));
     for (int i = 0; i < static_cast<int>(seats.size()); ++i) freeSeats.push_back(i);
-    if (MoneyPile* pile = moneyHub.Get()) pile->SetInit(facilityIdx);
+    if (MoneyHub* pile = moneyHub.Get()) pile->SetInit(facilityIdx);
 }
 
 bool Facility::CheckAllow() {

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class MoneyPile;
+class MoneyHub;
 class SlotQuene;
 class Tourist;
 
@@ -43,7 +43,7 @@ public:
     int facilityIdx = 0;
     engine::Handle<engine::Object> enterNode;
     engine::Handle<engine::Object> exitNode;
-    engine::Handle<MoneyPile> moneyHub;
+    engine::Handle<MoneyHub> moneyHub;
     std::vector<engine::Handle<engine::Object>> seats;
     std::vector<engine::Handle<SlotQuene>> slotQuenes;
     std::vector<int> freeSeats;

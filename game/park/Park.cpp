@@ -17,7 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
-#include "game/park/MoneyPile.h"
+#include "game/park/MoneyHub.h"
 #include "game/park/SlotPath.h"
 #include "game/park/Tourist.h"
 
@@ -118,7 +118,7 @@ Tourist* Park::CreateTourist() {
 
 void Park::GetPeople(Tourist* tourist) {
     if (!tourist) return;
-    if (MoneyPile* pile = gateMoneyHub.Get()) pile->FlyToHub(tourist->GetObject().Position(), 1, false, [] {});
+    if (MoneyHub* pile = gateMoneyHub.Get()) pile->FlyToHub(tourist->GetObject().Position(), 1, false, [] {});
     tourist->SetEnabled(true);
     tourist->SetTouristInit(aniControl);
     waitingTourists.emplace_back(tourist);
@@ -334,7 +334,7 @@ Tourist* Park::VipTourist() const {
 }
 
 void Park::ShowMoneyTip() {
-    if (MoneyPile* pile = gateMoneyHub.Get()) pile->ShowTip();
+    if (MoneyHub* pile = gateMoneyHub.Get()) pile->ShowTip();
 }
 
 void Park::AddPeople(int delta) {

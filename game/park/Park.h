@@ -16,7 +16,7 @@ class AudioSource;
 
 namespace game {
 
-class MoneyPile;
+class MoneyHub;
 class SlotPath;
 class Tourist;
 
@@ -66,7 +66,7 @@ public:
     engine::Handle<SlotPath> waitNode;
     engine::Handle<SlotPath> centerNode;
     engine::Handle<SlotPath> leaveNode;
-    engine::Handle<MoneyPile> gateMoneyHub;
+    engine::Handle<MoneyHub> gateMoneyHub;
     std::shared_ptr<engine::AnimatorController> aniControl;
     engine::Handle<engine::Object> moneyBox;
     engine::Handle<engine::Object> moneyBoxNode;

@@ -10,7 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/UserSettings.h"
 #include "game/park/Facility.h"
-#include "game/park/MoneyPile.h"
+#include "game/park/MoneyHub.h"
 #include "game/park/Park.h"
 #include "game/park/Tourist.h"
 
@@ -92,7 +92,7 @@ void SlotPath::ServeTourist(Tourist& tourist) {
     serving = true;
     servedTourist = &tourist;
     const int bills = GameConstants::ticketBills[static_cast<std::size_t>(facilityIdx)];
-    if (MoneyPile* pile = moneyHub.Get()) {
+    if (MoneyHub* pile = moneyHub.Get()) {
         pile->FlyToHub(tourist.GetObject().Position() + glm::vec3(0.0f, 2.0f, 0.0f), bills, tourist.isVIP,
                        [this] { OnServed(); });
     } else {

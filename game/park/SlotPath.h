@@ -8,7 +8,7 @@
 namespace game {
 
 class Facility;
-class MoneyPile;
+class MoneyHub;
 class Tourist;
 
 // A place tourists are sent to. A service path (one slot of a facility) has queue points, head first,
@@ -49,7 +49,7 @@ public:
     float stopRadius = 2.0f;
     float standRadius = 3.0f;
     bool isPassing = false;
-    engine::Handle<MoneyPile> moneyHub;
+    engine::Handle<MoneyHub> moneyHub;
     std::vector<engine::Handle<engine::Object>> queuePoints;
     std::vector<engine::Handle<Tourist>> queue;
 

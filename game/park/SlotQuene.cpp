@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/park/Facility.h"
 #include "game/park/SlotTrigger.h"
+#include "game/park/UnlockRegion.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void SlotQuene::Init(Facility& facility, int slotNumber) {
     slotIdx = slotNumber;
     // The path gets its queue before an unlock can send it tourists.
     if (SlotTrigger* pad = slot.Get()) pad->Init(facility);
+    if (UnlockRegion* region = unlockRegion.Get()) region->SetInit(facilityIdx, slotIdx);
 }
 
 void SlotQuene::SetUnlock(bool unlocked) {

@@ -6,6 +6,7 @@ namespace game {
 
 class Facility;
 class SlotTrigger;
+class UnlockRegion;
 
 // One service slot of a facility: ties its service pad (and through it the queue) to the slot's unlock
 // pad and staff hire spot.
@@ -22,7 +23,7 @@ public:
     virtual void SetUnlockView(bool unlocked);
 
     engine::Handle<SlotTrigger> slot;
-    engine::Handle<engine::Object> unlockRegion;  // the slot's unlock pad
+    engine::Handle<UnlockRegion> unlockRegion;
     engine::Handle<engine::Object> staff;         // the slot's staff hire spot
     int facilityIdx = 0;
     int slotIdx = 0;

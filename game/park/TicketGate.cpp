@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/park/SlotTrigger.h"
+#include "game/park/UnlockRegion.h"
 
 namespace game {
 

@@ -138,6 +138,20 @@ TEST_F(NavMeshAgentTest, StoppedAgentHoldsItsPlaceAndResumes) {
     EXPECT_NEAR(agent->GetObject().Position().x, 6.0f, 0.05f);
 }
 
+TEST_F(NavMeshAgentTest, TurningAnAgentInPlaceKeepsItsPath) {
+    Object* group = Make("group");
+    group->SetPosition({-12.3f, 0, -38.7f});
+    NavMeshAgent* agent = Agent({-6, 0, 12});
+    agent->GetObject().SetParent(group);
+    agent->SetDestination({6, 0, 12});
+    RunFor(0.5);
+    agent->SetIsStopped(true);
+    agent->GetObject().Rotate({0, 90, 0});
+    EXPECT_FALSE(agent->PathPending()) << "a stopped walker that turns to look is still stopped, not replanning";
+    EXPECT_TRUE(agent->IsStopped());
+    EXPECT_TRUE(agent->HasPath());
+}
+
 TEST_F(NavMeshAgentTest, ObjectMovedByTheGameIsPlacedWhereItWasPut) {
     NavMeshAgent* agent = Agent({-6, 0, 12});
     agent->SetDestination({-6, 0, -12});

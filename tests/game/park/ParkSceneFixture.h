@@ -2,6 +2,7 @@
 // A small park built in code: flat walkable ground, the park's own paths, and facilities with service
 // paths, stepped headless with a fixed frame time and a fixed seed.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 #include "game/core/Profile.h"
 #include "game/park/CrowdPath.h"
 #include "game/park/Facility.h"
-#include "game/park/MoneyPile.h"
+#include "game/park/MoneyHub.h"
 #include "game/park/Park.h"
 #include "game/park/SlotPath.h"
 #include "game/park/SlotQuene.h"
@@ -23,30 +24,6 @@
 #include "game/park/Tourist.h"
 
 namespace game::testing {
-
-// A pile that records each flight and launches its bills when the test says so.
-class RecordingPile : public MoneyPile {
-public:
-    struct Flight {
-        glm::vec3 from;
-        int bills;
-        bool bulk;
-        std::function<void()> done;
-    };
-    void FlyToHub(const glm::vec3& from, int bills, bool bulk, std::function<void()> done) override {
-        flights.push_back({from, bills, bulk, std::move(done)});
-    }
-    void SetInit(int idx) override { hubIdx = idx; }
-    void ShowTip() override { ++tips; }
-    // Runs the callbacks of every flight still waiting.
-    void LaunchAll() {
-        for (auto& f : flights)
-            if (f.done) std::exchange(f.done, nullptr)();
-    }
-    std::vector<Flight> flights;
-    int hubIdx = -99;
-    int tips = 0;
-};
 
 class ParkScene : public GameFixture {
 protected:
@@ -90,7 +67,7 @@ protected:
         Facility* facility = nullptr;
         std::vector<SlotQuene*> slots;
         std::vector<SlotPath*> paths;
-        RecordingPile* pile = nullptr;
+        MoneyHub* pile = nullptr;
     };
     // A facility at `at` whose slots queue along +x from `at` + (4, 0, 4 * slot), `points` points each.
     Built MakeFacility(int idx, glm::vec3 at, int seats, int slots = 1, int points = 4, bool withPile = true) {
@@ -111,7 +88,10 @@ protected:
             facility->seats.emplace_back(seat);
         }
         if (withPile) {
-            b.pile = Make("pile", node)->AddComponent<RecordingPile>();
+            engine::Object* pile = Make("pile", node);
+            pile->SetPosition(at + glm::vec3(4, 0, -6));
+            pile->AddComponent<engine::BoxCollider>()->SetSize({3.1f, 1.0f, 3.1f});
+            b.pile = pile->AddComponent<MoneyHub>();
             facility->moneyHub = b.pile;
         }
         for (int s = 0; s < slots; ++s) {

@@ -65,12 +65,13 @@ TEST_F(Queue, AfterTheHeadIsServedEachTouristMovesUpHalfASecondAfterTheOneAhead)
     StepUntil([&] { return Full(path); }, 40);
     ASSERT_TRUE(Full(path));
 
-    Serve(path);
-    ASSERT_EQ(ride.pile->flights.size(), 1u);
     ASSERT_EQ(park->CenterTourists().size(), 1u);
     std::array<Tourist*, 4> newOwner{path->queue[1].Get(), path->queue[2].Get(), path->queue[3].Get(),
                                      park->CenterTourists()[0].Get()};
-    ride.pile->LaunchAll();
+    // One serve, then the server steps off: its money still flies and the queue moves up after it.
+    Serve(path);
+    path->StopPass();
+    StepUntil([&] { return !path->IsServing(); }, 5);
     const double served = engine::Time::UnscaledTime();
     EXPECT_FALSE(path->queue[0]) << "the head's point is free once its money is launched";
 
@@ -101,16 +102,13 @@ TEST_F(Queue, AServedHeadPaysItsTicketBooksASeatRidesForThePlayTimeAndFreesTheSe
     ASSERT_EQ(path->queue[0].Get(), t);
 
     Serve(path);
-    ASSERT_EQ(ride.pile->flights.size(), 1u);
-    const auto& flight = ride.pile->flights[0];
-    EXPECT_EQ(flight.bills, GameConstants::ticketBills[1]);
-    EXPECT_FALSE(flight.bulk);
-    EXPECT_NEAR(flight.from.y, t->GetObject().Position().y + 2.0f, 1e-4f);
+    EXPECT_TRUE(path->IsServing());
     EXPECT_GE(t->seatIdx, 0);
     EXPECT_EQ(ride.facility->FreeSeats().size(), 1u);
     EXPECT_EQ(path->queue[0].Get(), t) << "the head keeps its point until its money is launched";
-
-    ride.pile->LaunchAll();
+    StepUntil([&] { return !path->IsServing(); }, 5);
+    EXPECT_EQ(ride.pile->BillCount(), GameConstants::ticketBills[1]);
+    EXPECT_EQ(profile().GetMoneyRemain(1), GameConstants::ticketBills[1] * GameConstants::billValue);
     EXPECT_EQ(t->State(), TouristState::Play);
     engine::Object* seat = ride.facility->seats[static_cast<std::size_t>(t->seatIdx)].Get();
     StepUntil([&] { return t->GetObject().Parent() == seat; }, 10);
@@ -135,18 +133,18 @@ TEST_F(Queue, SteppingOffAndOnThePadWhileTheMoneyFliesServesTheHeadOnce) {
     ASSERT_NE(head, nullptr);
 
     Serve(path);
+    Step(3);
     path->StopPass();
     Serve(path);
-    EXPECT_TRUE(path->CheckPassWait() == false);
-    EXPECT_EQ(ride.pile->flights.size(), 1u);
+    EXPECT_FALSE(path->CheckPassWait());
     EXPECT_EQ(ride.facility->FreeSeats().size(), 3u);
-
-    ride.pile->LaunchAll();
+    path->StopPass();  // nobody serves the next head
+    StepUntil([&] { return !path->IsServing(); }, 5);
     Step(2);
     EXPECT_NE(head->State(), TouristState::Quene);
     EXPECT_NE(path->queue[0].Get(), head);
-    EXPECT_EQ(ride.pile->flights.size(), 1u);
-    EXPECT_EQ(ride.facility->FreeSeats().size(), 3u);
+    EXPECT_EQ(ride.pile->BillCount(), GameConstants::ticketBills[1]) << "paid once";
+    EXPECT_EQ(ride.facility->FreeSeats().size(), 3u) << "one seat booked";
 }
 
 TEST_F(Queue, AHeadReachedWhileNobodyServesWaitsAndIsServedWhenAServerSteps) {
@@ -156,9 +154,9 @@ TEST_F(Queue, AHeadReachedWhileNobodyServesWaitsAndIsServedWhenAServerSteps) {
     ride.slots[0]->SetUnlock(true);
     StepUntil([&] { return path->queue[0] && path->queue[0]->CheckStop(); }, 20);
     Step(30);
-    EXPECT_TRUE(ride.pile->flights.empty());
+    EXPECT_FALSE(path->IsServing());
     Serve(path);
-    EXPECT_EQ(ride.pile->flights.size(), 1u);
+    EXPECT_TRUE(path->IsServing());
 }
 
 // A ride of two seats, both taken: the rides that need a seat hold their queue.
