@@ -21,7 +21,7 @@
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UserSettings.h"
-#include "game/park/MoneyPile.h"
+#include "game/park/MoneyHub.h"
 #include "game/park/Park.h"
 
 namespace game {

@@ -16,6 +16,7 @@
 #include "game/core/SoundManager.h"
 #include "game/park/CameraCanival.h"
 #include "game/park/Player.h"
+#include "game/park/SlotQuene.h"
 
 namespace game {
 
@@ -56,11 +57,12 @@ void UnlockRegion::ShowRest() {
     if (fillMat) fillMat->SetFloat(arcName, RingAngle());
 }
 
-void UnlockRegion::SetInit(int facility, int order) {
+void UnlockRegion::SetInit(int facility, int order, SlotQuene* slot) {
     baseMat = engine::Resources::Load<engine::Material>(fillPath);
     tipTemplate = engine::Resources::Load<engine::Template>(tipPath);
     fillMat = baseMat ? std::make_shared<engine::Material>(*baseMat) : std::make_shared<engine::Material>();
     if (engine::SpriteRenderer* ring = progressBar.Get()) ring->SetSharedMaterial(fillMat);
+    slotQuene = slot;
     facilityIdx = facility;
     orderIdx = order;
     price = GameConstants::unlockPrice[facility][order];
@@ -113,6 +115,7 @@ void UnlockRegion::EndUnlockTip(engine::Handle<engine::Object> marker) {
 
 void UnlockRegion::SetUnlocked(bool value) {
     if (engine::Object* item = unlockItem.Get()) item->SetActive(value);
+    if (SlotQuene* slot = slotQuene.Get()) slot->SetUnlock(value);
 }
 
 void UnlockRegion::OnTriggerEnter(engine::Collider& other) {
