@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/resources/ContentKinds.h"
 #include "engine/resources/JsonFile.h"
 #include "engine/scene/FieldCodecs.h"
 
 namespace engine {
+
+// Shared materials of the game's content (a road's asphalt, a bus's paint), one file each.
+ENGINE_REGISTER_CONTENT_FOLDER(Material, "Materials");
+
 namespace {
 
 template <class T>

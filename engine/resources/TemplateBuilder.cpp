@@ -80,6 +80,8 @@ Object* TemplateBuilder::Create(const TemplateNode& node, Object* parent, Object
     for (const auto& entry : node.components) {
         Component* c = merging ? FindExact(*o, *entry.type) : nullptr;
         if (!c) c = o->AttachComponent(entry.type->make());
+        // The object is still inactive here, so a component built disabled never sees OnEnable.
+        if (entry.enabled) c->SetEnabled(*entry.enabled);
         pending_.push_back({c, &entry, &node});
     }
     for (const TemplateNode& child : node.children) {

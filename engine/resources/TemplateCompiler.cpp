@@ -156,9 +156,16 @@ void TemplateCompiler::CompileComponent(const nlohmann::json& json, TemplateNode
         ctx.AddError(node.path, typeName, "unknown component type '" + typeName + "'");
         return;
     }
-    TemplateNode::ComponentEntry entry{type, {}};
+    TemplateNode::ComponentEntry entry{type, {}, std::nullopt};
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it.key() == "type") continue;
+        if (it.key() == "enabled") {
+            if (it->is_boolean())
+                entry.enabled = it->get<bool>();
+            else
+                ctx.AddError(node.path, typeName + ".enabled", "expected true or false, got " + it->dump());
+            continue;
+        }
         const FieldInfo* field = type->FindField(it.key());
         if (!field) {
             std::string known;

@@ -25,6 +25,7 @@ struct TemplateNode {
     struct ComponentEntry {
         const ComponentType* type;
         std::vector<Field> fields;
+        std::optional<bool> enabled;  // content's "enabled"; unset keeps the component as it is
     };
 
     std::string path;  // from the file's top, for messages ("Bus/Wheels/Front")

@@ -32,8 +32,11 @@ public:
         return Get([] { return engine::Object::Create("New Object")->AddComponent<T>(); });
     }
 
-    // Reports the queue length before the object joins it.
+    // Reports the queue length before the object joins it. An object already waiting is not queued
+    // twice, or two takers would get the same one.
     void Return(T* object) {
+        for (auto& waiting : queue)
+            if (waiting.Get() == object) return;
         if (HasSubscribers()) Notify(CreatedCount(), QueuedCount());
         queue.emplace_back(object);
     }

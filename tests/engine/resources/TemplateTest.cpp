@@ -62,6 +62,13 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(TestTint);
 
+class TestSwitch : public Component {
+public:
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+ENGINE_REGISTER_COMPONENT(TestSwitch);
+
 class Templates : public testing::ContentFixture {
 protected:
     void WritePng(const std::string& path, int w, int h) {
@@ -277,6 +284,30 @@ TEST_F(Templates, MissingOrUnreadableResourcesYieldNoneWithAnError) {
     EXPECT_FALSE(Resources::Load<Sprite>("UI/broken"));
     EXPECT_TRUE(ErrorNames({"sprite", "UI/broken", "not a readable PNG"}));
     EXPECT_FALSE(Resources::Load<Template>("../escape"));
+}
+
+// A road's path line or a bus's seat box is content that must not run: it is built disabled and never
+// sees OnEnable, and an instance can switch it back on.
+TEST_F(Templates, AComponentMarkedDisabledIsBuiltDisabledAndAnInstanceCanEnableIt) {
+    Write("Prefabs/Line.json", R"({"name": "Line", "components": [{"type": "TestSwitch", "enabled": false}],
+                                   "children": [{"name": "On", "components": [{"type": "TestSwitch"}]}]})");
+    Write("Prefabs/Road.json", R"({"name": "Road", "children": [
+        {"template": "Prefabs/Line", "name": "Kept"},
+        {"template": "Prefabs/Line", "name": "Lit", "components": [{"type": "TestSwitch", "enabled": true}]}]})");
+    auto road = Load("Prefabs/Road");
+    ASSERT_TRUE(road);
+    Object* root = road->Instantiate();
+    auto* kept = root->FindChild("Kept")->GetComponent<TestSwitch>();
+    auto* lit = root->FindChild("Lit")->GetComponent<TestSwitch>();
+    EXPECT_FALSE(kept->Enabled());
+    EXPECT_EQ(kept->enables, 0);
+    EXPECT_EQ(root->FindPath("Kept/On")->GetComponent<TestSwitch>()->enables, 1);
+    EXPECT_TRUE(lit->Enabled());
+    EXPECT_EQ(lit->enables, 1);
+
+    Write("Prefabs/Bad.json", R"({"name": "B", "components": [{"type": "TestSwitch", "enabled": 0}]})");
+    EXPECT_FALSE(Load("Prefabs/Bad"));
+    EXPECT_TRUE(ErrorNames({"'B'", "TestSwitch.enabled"}));
 }
 
 }  // namespace

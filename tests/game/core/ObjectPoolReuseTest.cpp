@@ -94,5 +94,14 @@ TEST_F(ObjectPools, AQueuedObjectThatWasDestroyedIsPassedOver) {
     EXPECT_EQ(pools->CustomGetT<engine::Component>("Peoples", Factory()), b);
 }
 
+TEST_F(ObjectPools, AnObjectReturnedTwiceIsHandedOutOnce) {
+    auto* a = pools->CustomGetT<engine::Component>("Peoples", Factory());
+    pools->ReturnToParent<engine::Component>("Peoples", a);
+    pools->ReturnToParent<engine::Component>("Peoples", a);
+    EXPECT_EQ(pools->CustomGetT<engine::Component>("Peoples", Factory()), a);
+    EXPECT_NE(pools->CustomGetT<engine::Component>("Peoples", Factory()), a);
+    EXPECT_EQ(made, 2);
+}
+
 }  // namespace
 }  // namespace game
