@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/GameManager.h"
 #include "game/park/Player.h"
+#include "game/road/Camera_Bus.h"
 
 namespace game {
 
@@ -49,6 +50,20 @@ bool CameraCanival::AimAtAvatar() {
     engine::Object* avatar = target.Get();
     if (avatar) goalPos = avatar->Position() + offset;
     return avatar != nullptr;
+}
+
+void CameraCanival::SwitchToPark() {
+    if (auto* road = GetObject().GetComponent<Camera_Bus>()) road->SetEnabled(false);
+    SetEnabled(true);
+}
+
+void CameraCanival::SwitchToRoad(engine::Object* bus) {
+    KillTweens();
+    SetEnabled(false);
+    if (auto* road = GetObject().GetComponent<Camera_Bus>()) {
+        road->SetTarget(bus);
+        road->SetEnabled(true);
+    }
 }
 
 void CameraCanival::SetParkView() {

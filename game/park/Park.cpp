@@ -17,9 +17,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
+#include "game/park/CameraCanival.h"
 #include "game/park/MoneyHub.h"
+#include "game/park/Player.h"
 #include "game/park/SlotPath.h"
 #include "game/park/Tourist.h"
+#include "game/road/BusManager.h"
 
 namespace game {
 
@@ -68,10 +71,22 @@ void Park::OnGameStart(GameEvent, engine::Component*, const std::any&) {
         if (camera && gm) camera->targetTexture = gm->vipRT;
     }
     Profile* profile = Profile::Instance();
+    CameraCanival* camera = CameraCanival::Current();
+    Player* player = Player::Current();
     if (profile && profile->InPark()) {
+        if (camera) {
+            camera->SwitchToPark();
+            camera->SetParkViewInstance();
+        }
         ToShowMoney();
+        if (player) player->ShowTip();
         if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile->GetFacilityRemain(0, 0) == 0);
     } else {
+        GameManager* manager = GameManager::Instance();
+        BusManager* buses = manager ? manager->BusManager() : nullptr;
+        if (buses) buses->CreatScene();
+        if (player) player->SetEnableMove(false);
+        if (camera) camera->SwitchToRoad(buses ? buses->currentBus() : nullptr);
         PlayInitMusic(false);
     }
 }
@@ -227,6 +242,7 @@ void Park::AddPathToPark(SlotPath* path) {
 void Park::BeginPark() {
     OpenOrCloseAudioSource(true);
     ToShowMoney();
+    if (Player* player = Player::Current()) player->ShowTip();
     Profile* profile = Profile::Instance();
     if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile && profile->GetFacilityRemain(0, 0) == 0);
 }

@@ -19,6 +19,9 @@
 #include "game/core/ObjectPoolManager.h"
 #include "game/core/Profile.h"
 #include "game/core/UserData.h"
+#include "game/park/CameraCanival.h"
+#include "game/park/Park.h"
+#include "game/park/Player.h"
 #include "game/road/Bus.h"
 #include "game/road/Camera_Bus.h"
 #include "game/road/ColliderLogic.h"
@@ -246,8 +249,13 @@ engine::Routine BusManager::DestroyEmoteLater(engine::Handle<engine::Object> eff
 void BusManager::ToggleSceneToPark() {
     RemoveScene();
     if (Camera_Bus* camera = CameraBus()) camera->SetEnabled(false);
-    // The park camera, the avatar, the park HUD and the park take over here once they exist.
+    if (CameraCanival* camera = CameraCanival::Current()) {
+        camera->SwitchToPark();
+        camera->SetParkView();
+    }
+    if (Player* player = Player::Current()) player->SetEnableMove(true);
     if (Profile* profile = Profile::Instance()) profile->SetInPark(true);
+    if (Park* park = Park::Current()) park->BeginPark();
 }
 
 void BusManager::RemoveScene() {
