@@ -1,16 +1,29 @@
 #include <CLI/CLI.hpp>
 
+#include <csignal>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
+#include "app/Version.h"
 #include "app/frontend/Frontend.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ContentFolder.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "engine/storage/DataDirLock.h"
 #include "game/core/GameBoot.h"
 #include "game/core/GameName.h"
 
 namespace {
+
+constexpr double kMaxSeconds = 1e7;  // about four months of game time
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) { stopSignal = signal; }
 
 std::string DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -21,17 +34,29 @@ std::string DefaultDataDir() {
     return (base / game::GameDataFolder()).string();
 }
 
+// Headless, an interrupt or a termination quits as closing the window does: through the quit hooks,
+// so the store reaches the disk.
 int RunHeadless(engine::Engine& engine, double seconds) {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     const double frame = 1.0 / 60.0;
     const auto frames = static_cast<long long>(seconds / frame + 0.5);
-    for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested(); ++i) {
+    for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested() && !stopSignal; ++i) {
         engine.Frame(frame);
         // Headless frames take microseconds: give the ad network's thread the moment a phone's frame
         // would, so its answers come in game time as they do in play.
         engine::Services::Ads().WaitForWorker(std::chrono::milliseconds(50));
     }
+    if (stopSignal) engine::Log::Info("quitting on signal {}", static_cast<int>(stopSignal));
     engine.Shutdown();
     return 0;
+}
+
+std::string Mode(bool headless, double seconds, const engine::FrontendOptions& window) {
+    if (headless) return seconds > 0.0 ? fmt::format("headless for {} s", seconds) : "headless until the game quits";
+    if (!window.screenshotPath.empty())
+        return fmt::format("screenshot of frame {} to '{}'", window.frames, window.screenshotPath);
+    return fmt::format("window of {} x {}", window.width, window.height);
 }
 
 }  // namespace
@@ -41,20 +66,46 @@ int main(int argc, char** argv) {
     bool headless = false;
     double seconds = 0.0;
     std::string dataDir = DefaultDataDir();
+    std::string assets;
     std::uint64_t seed = 0;
     engine::FrontendOptions window;
     window.title = game::GameName();
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--seconds", seconds, "Headless: run this many seconds of game time at a fixed frame time, then quit");
+    auto* headlessFlag = cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_option("--seconds", seconds,
+                   "With --headless: run this many seconds of game time at a fixed frame time, then quit "
+                   "(without it: until the game quits)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                double value = 0.0;
+                if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value <= 0.0 ||
+                    value > kMaxSeconds)
+                    return fmt::format("{} is not a number of seconds above 0 and at most {:.0f}", text, kMaxSeconds);
+                return std::string();
+            },
+            "SECONDS"))
+        ->needs(headlessFlag);
     cli.add_option("--data-dir", dataDir, "Where the save and the log live");
+    cli.add_option("--assets", assets, "The content folder (default: 'assets' beside the executable)")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--width", window.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", window.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     auto* shot = cli.add_option("--screenshot", window.screenshotPath,
                                 "Run --frames frames at a fixed frame time, write the last as this PNG, and quit");
-    cli.add_option("--frames", window.frames, "Frames to run before the screenshot")->check(CLI::Range(1, 1000000));
-    shot->excludes("--headless");
+    cli.add_option("--frames", window.frames, "With --screenshot: frames to run before the screenshot")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(shot);
+    shot->excludes(headlessFlag);
     CLI11_PARSE(cli, argc, argv);
+
+    std::optional<std::filesystem::path> content =
+        assets.empty() ? engine::ContentFolder::BesideExecutable() : std::filesystem::path(assets);
+    if (!content) {
+        engine::Log::Error("no content folder '{}' beside the executable; name one with --assets DIR",
+                           engine::ContentFolder::kName);
+        return 1;
+    }
+    engine::Resources::SetRoot(std::filesystem::absolute(*content));
 
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
@@ -62,12 +113,27 @@ int main(int argc, char** argv) {
         engine::Log::Error("cannot create the data directory '{}': {}", dataDir, error.message());
         return 1;
     }
+    // Before the engine opens the log: a second instance must not even turn the first one's log over.
+    const engine::DataDirLock lock(dataDir);
+    if (lock.GetState() == engine::DataDirLock::State::HeldElsewhere) {
+        engine::Log::Error("{} is already running with the data directory '{}'", game::GameName(), dataDir);
+        return 1;
+    }
+    if (lock.GetState() == engine::DataDirLock::State::Failed) {
+        engine::Log::Error("cannot claim the data directory: {}", lock.Error());
+        return 1;
+    }
 
     engine::EngineConfig config;
     config.dataDir = dataDir;
     config.seed = seed;
     engine::Engine engine(config);
+    engine::Log::SetClock([&engine] { return engine.GetClock().unscaledTime; });
+    engine::Log::Info("{} {}: seed {}, data dir '{}', content '{}', {}", game::GameName(), PARKLINE_VERSION, seed,
+                      dataDir, engine::Resources::Root().string(), Mode(headless, seconds, window));
     game::GameBoot::Start();
-    if (headless) return RunHeadless(engine, seconds);
-    return engine::Frontend(window).Run(engine);
+    const int status = headless ? RunHeadless(engine, seconds) : engine::Frontend(window).Run(engine);
+    engine::Log::Info("{} quit with status {}", game::GameName(), status);
+    engine::Log::SetClock(nullptr);
+    return status;
 }

@@ -15,6 +15,8 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3
+  # fuzz targets (libFuzzer comes with clang's runtime libraries)
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "app/frontend/AudioOutput.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,9 +17,22 @@ namespace {
 
 constexpr int kChannels = 32;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines on standard error when it finds no sound card; the game says so once,
+// in its own words. The library stays loaded, so the handler holds when SDL opens it.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NODELETE);
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput() {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("no audio ({}): the game plays silent", SDL_GetError());
         return;

@@ -4,6 +4,8 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
@@ -25,6 +27,11 @@ void PinLoadedLibraries() {
         nullptr);
 }
 
+bool HasValue(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
@@ -32,6 +39,12 @@ Window::Window(const std::string& title, int width, int height) {
     // system each time cost more page faults than the drawing itself. Keep freed memory in the process.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    // With neither display nor a driver asked for, SDL would try the console's graphics device and
+    // end up with no window at all.
+    if (!HasValue("SDL_VIDEODRIVER") && !HasValue("DISPLAY") && !HasValue("WAYLAND_DISPLAY")) {
+        error_ = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot start the video system: ") + SDL_GetError();
         return;

@@ -99,16 +99,29 @@ Object* Object::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-Object* Object::FindPath(std::string_view path) const {
+Object* Object::WalkPath(std::string_view path, std::string_view& missing) const {
     const Object* at = this;
     while (!path.empty() && at) {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         at = part.empty() ? at : at->FindChild(part);
+        if (!at) missing = part;
         if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
     }
     return const_cast<Object*>(at);
+}
+
+Object* Object::FindPath(std::string_view path) const {
+    std::string_view missing;
+    return WalkPath(path, missing);
+}
+
+Object* Object::RequirePath(std::string_view path) const {
+    std::string_view missing;
+    Object* found = WalkPath(path, missing);
+    if (!found) Log::Error("'{}' has no '{}' on the path '{}'", name_, missing, path);
+    return found;
 }
 
 int Object::SiblingIndex() const {

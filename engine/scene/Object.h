@@ -64,8 +64,12 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Object* Child(int index) const;
     Object* FindChild(std::string_view name) const;
-    // A descendant by a slash-separated path of names ("bg/root/UIBG/close"), inactive ones included.
+    // A descendant by a slash-separated path of names ("bg/root/UIBG/close"), inactive ones included;
+    // quiet when there is none, for children that may be missing.
     Object* FindPath(std::string_view path) const;
+    // The same for a set-up lookup that must succeed: a miss logs an error naming this object, the
+    // path and the first name not found.
+    Object* RequirePath(std::string_view path) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
@@ -132,6 +136,8 @@ private:
 
     void MarkPoseDirty();
     void RefreshActiveInHierarchy(bool parentActive);
+    // FindPath's walk; on a miss `missing` is the first name not found.
+    Object* WalkPath(std::string_view path, std::string_view& missing) const;
 
     World& world_;
     Anchor* anchor_;

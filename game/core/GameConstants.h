@@ -6,9 +6,12 @@
 namespace game {
 
 // The game's economy and tuning, fixed at build time. Tables are indexed by the park's facility 0..13.
+// The counts here are the only ones: the registry, the save record and every table use them.
 class GameConstants {
 public:
-    static constexpr int kFacilities = 14;
+    static constexpr int kFacilities = 14;     // the park's facilities
+    static constexpr int kFacilitySlots = 3;   // unlock orders per facility, and staff slots
+    static constexpr int kBusModels = 14;      // the buses of the road
 
     static constexpr int balloonCapacity = 2;
     static constexpr int balloonAdCount = 10;
@@ -20,7 +23,7 @@ public:
     static constexpr int vipBillFactor = 20;
 
     // Full price of each unlock pad, by facility and unlock order 0..2.
-    static constexpr std::array<std::array<int, 3>, kFacilities> unlockPrice{{
+    static constexpr std::array<std::array<int, kFacilitySlots>, kFacilities> unlockPrice{{
         {50, 300, 6800},
         {100, 1000, 7600},
         {2000, 2900, 16700},
@@ -39,7 +42,7 @@ public:
 
     // Price of hiring staff, by facility and staff slot 0..2. Row 10's last entry is lower than the one
     // before it, as the game has always priced it.
-    static constexpr std::array<std::array<int, 3>, kFacilities> staffPrice{{
+    static constexpr std::array<std::array<int, kFacilitySlots>, kFacilities> staffPrice{{
         {2300, 15100, 31600},
         {2600, 15900, 32400},
         {8400, 33200, 62400},

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "game/core/EventManager.h"
+#include "game/core/GameConstants.h"
 #include "game/core/ObjectPoolManager.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void GameManager::SetFacilityCount(int value) {
 
 void GameManager::CheckGameStart() {
     const bool complete = player && cameraPark && ui && park && busManager && objectPoolManager &&
-                          facilityCount == kFacilityCount;
+                          facilityCount == GameConstants::kFacilities;
     if (!complete) return;
     if (EventManager* events = EventManager::Instance()) events->PostNotification(GameEvent::OnGameStart, this);
 }

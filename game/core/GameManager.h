@@ -27,7 +27,6 @@ class Player;
 // `GameManager::Instance()->SetPark(this)`. A test stand-in names its own type, `SetPark<FakePark>(p)`.
 class GameManager : public Singleton<GameManager> {
 public:
-    static constexpr int kFacilityCount = 14;  // the park's facilities
     static constexpr int kVipTextureSize = 384;
 
     template <class T = game::Player>

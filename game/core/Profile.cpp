@@ -63,10 +63,10 @@ void Profile::Migrate(UserData& record) {
     constexpr std::size_t kOldModels = 5;
     if (record.ownBus.size() != kOldModels) return;
     const std::vector<int> old = record.ownBus;
-    record.ownBus.assign(UserData::kBusModels, 0);
+    record.ownBus.assign(GameConstants::kBusModels, 0);
     record.ownBus[0] = 1;
-    if (record.isCanBuyBus.size() < static_cast<std::size_t>(UserData::kBusModels))
-        record.isCanBuyBus.resize(UserData::kBusModels, 0);
+    if (record.isCanBuyBus.size() < static_cast<std::size_t>(GameConstants::kBusModels))
+        record.isCanBuyBus.resize(GameConstants::kBusModels, 0);
     for (std::size_t i = 0; i < kOldModels; ++i) {
         record.ownBus[i] = old[i];
         if (old[i] == 1) record.isCanBuyBus[i] = 1;

@@ -93,7 +93,7 @@ std::vector<int> UserData::FirstOnly(int length) {
 }
 
 std::vector<std::vector<int>> UserData::Grid(int value) {
-    return std::vector<std::vector<int>>(kFacilities, std::vector<int>(kColumns, value));
+    return std::vector<std::vector<int>>(GameConstants::kFacilities, std::vector<int>(GameConstants::kFacilitySlots, value));
 }
 
 void UserData::AppendJson(std::string& out) const {

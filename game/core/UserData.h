@@ -3,15 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/GameConstants.h"
+
 namespace game {
 
 // The saved record: all of a player's progress, stored whole as one compact JSON text.
 class UserData {
 public:
-    static constexpr int kFacilities = 14;
-    static constexpr int kBusModels = 14;
-    static constexpr int kColumns = 3;  // unlock orders per facility, staff slots per facility
-
     int level = 1;
     int balloonCount = 2;
     int useBusModel = 0;
@@ -20,11 +18,11 @@ public:
     int gateMoney = 200;
     bool inPark = false;
     float busUnlockProgress = 0.0f;
-    std::vector<int> ownBus = FirstOnly(kBusModels);
-    std::vector<int> isCanBuyBus = FirstOnly(kBusModels);
+    std::vector<int> ownBus = FirstOnly(GameConstants::kBusModels);
+    std::vector<int> isCanBuyBus = FirstOnly(GameConstants::kBusModels);
     bool firstTip = true;
     std::vector<std::vector<int>> facilityRemain = Grid(-1);
-    std::vector<int> moneyRemain = std::vector<int>(kFacilities, 0);
+    std::vector<int> moneyRemain = std::vector<int>(GameConstants::kFacilities, 0);
     std::vector<std::vector<int>> staffState = Grid(-1);
 
     // Appends the stored text to `out`: members in declaration order, no spaces, the single-precision

@@ -39,6 +39,18 @@ TEST_F(HierarchyTest, LookupsByIndexNameAndPath) {
     EXPECT_FALSE(bg->IsChildOf(close));
 }
 
+TEST_F(HierarchyTest, APathLookupAtSetUpLogsTheFirstMissingNameAndTheQuietOneLogsNothing) {
+    ClearLog();
+    EXPECT_EQ(bg->RequirePath("hidden/marker"), &hiddenMarker->GetObject());
+    EXPECT_EQ(bg->FindPath("root/nothing/close"), nullptr);
+    EXPECT_EQ(CountLogged(LogKind::Error), 0);
+
+    EXPECT_EQ(bg->RequirePath("root/nothing/close"), nullptr);
+    EXPECT_TRUE(LogContains("'bg' has no 'nothing' on the path 'root/nothing/close'", LogKind::Error));
+    EXPECT_EQ(bg->RequirePath("root/UIBG/close/"), close);  // a trailing slash names nothing more
+    EXPECT_EQ(CountLogged(LogKind::Error), 1);
+}
+
 TEST_F(HierarchyTest, FindSeesOnlyObjectsActiveInTheHierarchy) {
     EXPECT_EQ(Object::Find("close"), close);
     EXPECT_EQ(Object::Find("marker"), nullptr);
