@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/Engine.h"
+#include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/core/ObjectPoolManager.h"
@@ -118,9 +119,9 @@ void BusManager::PlaceRoad(engine::Object& road) {
 Bus* BusManager::MakeBus(int point, const std::optional<std::vector<engine::Handle<PeopleControl>>>& initial,
                          bool addInitial) {
     int model = busModel();
-    if (model < 0 || model >= UserData::kBusModels) {
-        engine::Log::Error("saved bus model {} does not exist; using bus {}", model, std::clamp(model, 0, UserData::kBusModels - 1));
-        model = std::clamp(model, 0, UserData::kBusModels - 1);
+    if (model < 0 || model >= GameConstants::kBusModels) {
+        engine::Log::Error("saved bus model {} does not exist; using bus {}", model, std::clamp(model, 0, GameConstants::kBusModels - 1));
+        model = std::clamp(model, 0, GameConstants::kBusModels - 1);
     }
     auto busTemplate = engine::Resources::Load<engine::Template>("Prefabs/Bus/" + std::to_string(model));
     if (!busTemplate) return nullptr;
