@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataDirLock.h"
@@ -21,10 +21,6 @@ namespace {
 
 constexpr double kMaxSeconds = 1e7;  // about four months of game time
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int signal) { stopSignal = signal; }
-
 std::string DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -34,20 +30,15 @@ std::string DefaultDataDir() {
     return (base / game::GameDataFolder()).string();
 }
 
-// Headless, an interrupt or a termination quits as closing the window does: through the quit hooks,
-// so the store reaches the disk.
 int RunHeadless(engine::Engine& engine, double seconds) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
     const double frame = 1.0 / 60.0;
     const auto frames = static_cast<long long>(seconds / frame + 0.5);
-    for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested() && !stopSignal; ++i) {
+    for (long long i = 0; (seconds <= 0.0 || i < frames) && !engine.QuitRequested(); ++i) {
         engine.Frame(frame);
         // Headless frames take microseconds: give the ad network's thread the moment a phone's frame
         // would, so its answers come in game time as they do in play.
         engine::Services::Ads().WaitForWorker(std::chrono::milliseconds(50));
     }
-    if (stopSignal) engine::Log::Info("quitting on signal {}", static_cast<int>(stopSignal));
     engine.Shutdown();
     return 0;
 }
@@ -131,6 +122,7 @@ int main(int argc, char** argv) {
     engine::Log::SetClock([&engine] { return engine.GetClock().unscaledTime; });
     engine::Log::Info("{} {}: seed {}, data dir '{}', content '{}', {}", game::GameName(), PARKLINE_VERSION, seed,
                       dataDir, engine::Resources::Root().string(), Mode(headless, seconds, window));
+    engine.Service<engine::StopSignals>();
     game::GameBoot::Start();
     const int status = headless ? RunHeadless(engine, seconds) : engine::Frontend(window).Run(engine);
     engine::Log::Info("{} quit with status {}", game::GameName(), status);

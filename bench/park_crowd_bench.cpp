@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,7 +85,7 @@ private:
 //   valgrind --tool=callgrind --toggle-collect='*CrowdFrame*' build/park_crowd_bench
 [[gnu::noinline]] void CrowdFrame(CrowdPark& park) { park.Frame(); }
 
-void BM_ParkCrowdFrame(benchmark::State& state) {
+void BM_ParkCrowd(benchmark::State& state) {
     CrowdPark park;
     std::vector<double> micros;
     micros.reserve(6000);
@@ -102,9 +103,10 @@ void BM_ParkCrowdFrame(benchmark::State& state) {
         queued += t->State() == game::TouristState::Quene ? 1 : 0;
     }
     state.counters["riding"] = riding;
+    state.counters["navBuilds"] = static_cast<double>(engine::NavMesh::Get().BuildCount());
     state.counters["queued"] = queued;
 }
-BENCHMARK(BM_ParkCrowdFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParkCrowd)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 // The avatar walking from pile to pile of the full park, collecting, while ticket money keeps about
 // 300 bills in flight (the crowd's own tickets and a steady rain of large sales on top).

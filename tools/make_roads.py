@@ -191,12 +191,29 @@ SCENERY_KINDS = {
 }
 
 
+def parse_entries(text):
+    """"SB@64, BK@98L" -> [("SB", 64, ""), ("BK", 98, "L")]; "WM@50 x' -26" keeps its offset."""
+    out = []
+    for item in (text or "").split(","):
+        item = item.strip()
+        if not item:
+            continue
+        code, rest = item.split("@")
+        parts = rest.split()
+        index = parts[0]
+        side = index[-1] if index[-1] in "LR" else ""
+        offset = float(parts[2]) if len(parts) > 2 else 0.0
+        out.append((code, int(index.rstrip("LR")), side, offset))
+    return out
+
+
 class Road:
     def __init__(self, number):
         self.number = number
         self.name, self.theme, self.recipe, self.stops = ROADS[number - 1]
         self.points, self.headings = path_points(self.recipe)
-        self.hazards, self.props = road_hazards.PLACEMENTS.get(number, ([], []))
+        self.hazards = parse_entries(road_hazards.PLACEMENTS.get(number))
+        self.props = parse_entries(road_hazards.PROPS.get(number))
 
     def right(self, i):
         t = math.radians(self.headings[i])
@@ -286,9 +303,9 @@ def scenery_item(kind, variant, name, x, z, yaw):
 
 def scenery(road):
     """Props, then the items along both sides, clear of stops, kits, props and the road itself."""
-    out = road_hazards.prop_children(road.number, road.points, road.headings)
-    busy = road.stops + [h for _, h, _ in road.hazards]
-    prop_at = [i for _, i, _ in road.props]
+    out = [road_hazards.prop(code, i, offset, road) for code, i, _, offset in road.props]
+    busy = road.stops + [h for _, h, _, _ in road.hazards]
+    prop_at = [i for _, i, _, _ in road.props]
     n = len(road.points)
     kinds = SCENERY_KINDS[road.theme]
     for i in range(6, n - 6, 6):
@@ -320,7 +337,7 @@ def ground(road):
 
 def road_template(road):
     pts = road.points
-    hazards = road_hazards.hazard_children(road.number, road.points, road.headings)
+    hazards = [road_hazards.kit(code, h, side, road) for code, h, side, _ in road.hazards]
     ground_parts = ground(road)
     children = [
         node("Finish", (pts[-1][0], 0, pts[-1][1])),
@@ -507,7 +524,7 @@ def base_person():
             box("BurstA", (.9, .9, .08), (0, 0, 0), "yellow", (0, 0, 45)),
             box("BurstB", (.9, .9, .08), (0, 0, 0), "yellow")]),
         person_skeleton(colours),
-        node("Balloon", active=False, children=[
+        node("Balloon", active=False, components=[{"type": "Balloon", "ballRenderer": "Model/Balloon/Ball"}], children=[
             sphere("Ball", .7, (.35, 2.55, 0), "red", (.7, .8, .7)),
             box("String", (.02, .9, .02), (.3, 1.75, 0), "white")]),
         node("VipTag", (0, 2.35, 0), active=False, children=[
@@ -569,7 +586,7 @@ EXTRAS = {
 def override_tree(path, leaf):
     """A nested override reaching the object at `path` (slash-separated) with the given keys."""
     names = path.split("/")
-    o = dict(leaf, name=names[-1])
+    o = dict({"name": names[-1]}, **leaf)
     for name in reversed(names[:-1]):
         o = {"name": name, "children": [o]}
     return o
@@ -607,7 +624,10 @@ def road_person(n):
     o = {"template": "Prefabs/Base/Person", "name": f"PeoPleBus{n}"}
     if any(abs(c - 1) > 1e-9 for c in s):
         o["scale"] = vec(*s)
-    o["components"] = [{"type": "NavMeshAgent", "enabled": False}]
+    # The park enables both when the person becomes a tourist.
+    o["components"] = [{"type": "Tourist", "enabled": False, "boneNode": "Model/Hips", "balloon": "Model/Balloon",
+                        "vipTag": "Model/VipTag"},
+                       {"type": "NavMeshAgent", "enabled": False}]
     o["children"] = model_children
     return o
 

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Object.h"
+#include "game/ads/AdsContr.h"
 #include "game/core/EffectManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
@@ -81,6 +82,7 @@ void Park::OnGameStart(GameEvent, engine::Component*, const std::any&) {
         ToShowMoney();
         if (player) player->ShowTip();
         if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile->GetFacilityRemain(0, 0) == 0);
+        AdsContr::ActiveParkTimer();
     } else {
         GameManager* manager = GameManager::Instance();
         BusManager* buses = manager ? manager->BusManager() : nullptr;
@@ -240,6 +242,7 @@ void Park::AddPathToPark(SlotPath* path) {
 }
 
 void Park::BeginPark() {
+    AdsContr::ActiveParkTimer();
     OpenOrCloseAudioSource(true);
     ToShowMoney();
     if (Player* player = Player::Current()) player->ShowTip();
@@ -265,6 +268,7 @@ void Park::SendIdleHome(std::vector<engine::Handle<Tourist>>& idle) {
 }
 
 void Park::EndPark() {
+    AdsContr::ExitParkInterAds();
     OpenOrCloseAudioSource(false);
     SendIdleHome(waitingTourists);
     SendIdleHome(centerTourists);
@@ -272,6 +276,7 @@ void Park::EndPark() {
     CancelInvoke(kPlaceMoneyBox);
     if (engine::Object* box = moneyBox.Get()) box->SetActive(false);
     PlayInitMusic(false);
+    if (AdsContr* ads = AdsContr::INSTANCE.Get()) ads->ShowNormalInterstitial();
 }
 
 void Park::ToShowMoney() {

@@ -7,11 +7,13 @@
 #include "engine/time/DelayedCalls.h"
 #include "engine/Engine.h"
 #include "game/core/GameConstants.h"
+#include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UserSettings.h"
 #include "game/park/Facility.h"
 #include "game/park/MoneyHub.h"
 #include "game/park/Park.h"
+#include "game/park/Player.h"
 #include "game/park/Tourist.h"
 
 namespace game {
@@ -84,6 +86,7 @@ void SlotPath::ServeTourist(Tourist& tourist) {
                : checker->CompareTag("Conductor")     ? Checker::Conductor
                                                       : Checker::Other;
     if (servedBy == Checker::Player) {
+        if (Player* avatar = checker->GetComponent<Player>()) avatar->CheckPass(tourist.GetObject());
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySFX("cut_ticket", 0.8f);
         if (UserSettings* settings = UserSettings::Instance(); settings && settings->VibrationOn())
             engine::Services::Haptics().PlayEmphasis(1.0f, 0.5f);
@@ -110,6 +113,9 @@ void SlotPath::OnServed() {
     servedTourist.Reset();
     if (!queue.empty()) queue[0].Reset();
     AdvanceQueue(1);
+    // The avatar's check ends even when it stepped off while the money flew.
+    if (servedBy == Checker::Player)
+        if (GameManager* gm = GameManager::Instance(); gm && gm->Player()) gm->Player()->FinishCheck();
 }
 
 void SlotPath::AdvanceQueue(int n) {

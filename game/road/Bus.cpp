@@ -19,6 +19,8 @@
 #include "game/core/ObjectPoolManager.h"
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
+#include "game/park/Park.h"
+#include "game/park/Tourist.h"
 #include "game/road/BusManager.h"
 #include "game/road/PeopleControl.h"
 
@@ -57,6 +59,8 @@ void Bus::FindParts() {
 }
 
 void Bus::Start() {
+    // A test scene without the park gives the drop-off node itself.
+    if (Park* park = GameManager::Instance() ? GameManager::Instance()->Park() : nullptr) EndPoint = park->downNode;
     FindParts();
     onAdTipsAnswer = Subscription(GameEvent::UI_First_AD_TIPS_BACK, this, &Bus::OnAdTipsAnswer);
     onAdTipsShown = Subscription(GameEvent::UI_First_AD_TIPS_POP_OK, this, &Bus::OnAdTipsShown);
@@ -264,9 +268,13 @@ bool Bus::Arrive() {
 void Bus::OnPassengerDelivered(engine::Object* person) {
     auto* walker = person ? person->GetComponent<PeopleControl>() : nullptr;
     if (walker) walker->SetEnabled(false);
-    // Until the park takes delivered passengers in, they go back to the pool.
     GameManager* manager = GameManager::Instance();
-    if (ObjectPoolManager* pools = manager ? manager->ObjectPoolManager() : nullptr; pools && walker) {
+    Park* park = manager ? manager->Park() : nullptr;
+    auto* tourist = person ? person->GetComponent<Tourist>() : nullptr;
+    if (park && tourist) {
+        park->GetPeople(tourist);
+    } else if (ObjectPoolManager* pools = manager ? manager->ObjectPoolManager() : nullptr; pools && walker) {
+        // Without a park to take them in (a test scene), delivered passengers go back to the pool.
         person->SetActive(false);
         pools->ReturnToParent(BusManager::kPeoplePool, walker);
     }

@@ -20,6 +20,7 @@
 #include "game/core/ObjectPoolManager.h"
 #include "game/core/Profile.h"
 #include "game/core/UserData.h"
+#include "game/core/GameConstants.h"
 #include "game/park/CameraCanival.h"
 #include "game/park/Park.h"
 #include "game/park/Player.h"

@@ -80,13 +80,22 @@ TEST_F(Executable, LogSaysWhatRunsAndEndsWithAQuitLineOnEveryLineTheGameTime) {
     EXPECT_EQ(LastLine(log), "[3.000] [info] Park Line quit with status 0");
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
-        if (!line.starts_with("  ")) EXPECT_TRUE(line.starts_with("[") && line.find("] [") != std::string::npos) << line;
+        if (!line.starts_with("  ")) {
+            EXPECT_TRUE(line.starts_with("[") && line.find("] [") != std::string::npos) << line;
+        }
 }
 
-TEST_F(Executable, HeadlessQuitsCleanlyOnInterruptAndTermination) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+TEST_F(Executable, QuitsCleanlyOnInterruptAndTerminationHeadlessOrInTheWindow) {
+    const struct {
+        int signal;
+        bool headless;
+    } cases[] = {{SIGINT, true}, {SIGTERM, true}, {SIGINT, false}, {SIGTERM, false}};
+    for (const auto [signal, headless] : cases) {
+        SCOPED_TRACE(std::to_string(signal) + (headless ? " headless" : " window"));
         fs::remove_all(DataDir());
-        ParklineProcess game({"--headless", "--data-dir", DataDir().string()});
+        ParklineProcess game(headless ? std::vector<std::string>{"--headless", "--data-dir", DataDir().string()}
+                                      : std::vector<std::string>{"--data-dir", DataDir().string()},
+                             {}, {"SDL_VIDEODRIVER=offscreen"});
         ASSERT_TRUE(game.WaitForText(DataDir() / "log.txt", "scene 'Boot' is active")) << game.Output();
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0) << game.Output();
@@ -128,7 +137,9 @@ TEST_F(Executable, PrintsOnlyItsOwnLines) {
     ASSERT_EQ(run.status, 0) << run.output;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);)
-        if (!line.starts_with("  ")) EXPECT_TRUE(line.starts_with("[")) << line;
+        if (!line.starts_with("  ")) {
+            EXPECT_TRUE(line.starts_with("[")) << line;
+        }
 }
 
 // A copy of the shipped content with the loading page replaced by a broken template.

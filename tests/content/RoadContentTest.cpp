@@ -14,6 +14,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/testing/EngineFixture.h"
+#include "game/park/Balloon.h"
+#include "game/park/Tourist.h"
 #include "game/road/PeopleControl.h"
 
 namespace engine {
@@ -181,6 +183,10 @@ TEST_F(RoadContent, EveryRoadPersonIsARagdollWhoseWalkingPartsAreStill) {
         Object* person = Prototype("Prefabs/PeoPleBus/" + std::to_string(n));
         ASSERT_NE(person, nullptr);
         EXPECT_EQ(person->GetComponentInChildren<game::PeopleControl>(true), nullptr) << "the bus manager adds it";
+        const auto* tourist = person->GetComponent<game::Tourist>();
+        ASSERT_NE(tourist, nullptr);
+        EXPECT_FALSE(tourist->Enabled()) << "the park enables it";
+        EXPECT_TRUE(tourist->boneNode && tourist->balloon && tourist->vipTag);
         ASSERT_GE(person->ChildCount(), 1);
         ASSERT_GE(person->Child(0)->ChildCount(), 1);
         EXPECT_FALSE(person->Child(0)->Child(0)->ActiveSelf()) << "the thrown-only part is hidden";

@@ -1,6 +1,9 @@
 #include <array>
 
 #include "engine/time/Time.h"
+#include "engine/services/RecordedHaptics.h"
+#include "engine/services/Services.h"
+#include "game/park/Player.h"
 #include "game/core/GameConstants.h"
 #include "tests/game/park/ParkSceneFixture.h"
 
@@ -198,6 +201,33 @@ TEST_F(Queue, CrowdNoiseFollowsTheCount) {
     EXPECT_FLOAT_EQ(CrowdPath::CrowdVolume(4), 0.05f);
     EXPECT_FLOAT_EQ(CrowdPath::CrowdVolume(23), 1.0f);
     EXPECT_FLOAT_EQ(CrowdPath::CrowdVolume(24), 1.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(Queue, TheAvatarChecksTheTicketAndFinishesOnceTheMoneyIsLaunchedEvenAfterSteppingOff) {
+    auto crowd = IdleCrowd(1);
+    auto ride = MakeFacility(5, {10, 0, 10}, 4);
+    SlotPath* path = ride.paths[0];
+    ride.slots[0]->SetUnlock(true);
+    StepUntil([&] { return path->queue[0] && path->queue[0]->CheckStop(); }, 20);
+    Player* avatar = SpawnWith<Player>("Prefabs/Park/Player");
+    ASSERT_NE(avatar, nullptr);
+    path->checkPerson = &avatar->GetObject();
+    path->StartPass();
+    EXPECT_TRUE(avatar->Checking());
+    auto* haptics = dynamic_cast<engine::RecordedHaptics*>(&engine::Services::Haptics());
+    ASSERT_NE(haptics, nullptr);
+    ASSERT_EQ(haptics->Plays().size(), 1u) << "the cut ticket buzzes";
+    EXPECT_EQ(haptics->Plays()[0].kind, engine::RecordedHaptics::Kind::Emphasis);
+    path->checkPerson = nullptr;
+    path->StopPass();
+    StepUntil([&] { return !path->IsServing(); }, 5);
+    EXPECT_FALSE(avatar->Checking());
 }
 
 }  // namespace

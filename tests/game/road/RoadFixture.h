@@ -10,7 +10,7 @@
 
 namespace game::testing {
 
-// The main scene's road objects with a drop-off node standing in for the park's, so a test builds a
+// The main scene's road objects, the park taken away and a drop-off node standing in for its own, so a test builds a
 // level's road with CreatScene and drives it by holding the pointer.
 class RoadFixture : public GameFixture {
 protected:
@@ -19,6 +19,9 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         ASSERT_TRUE(LoadScene("Main"));
+        // The road alone: without the park the stand-in drop-off takes the passengers.
+        engine::Object::Destroy(engine::Object::Find("Park"));
+        Step();
         manager = registry().BusManager();
         ASSERT_NE(manager, nullptr);
         dropOff = Make("downNode");
