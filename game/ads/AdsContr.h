@@ -102,6 +102,7 @@ public:
 
     // Read-outs for tests and the debug page.
     bool MobileAdsIsInitialized() const { return mobileAdsIsInitialized; }
+    bool SceneReady() const { return sceneReady; }
     float LoopTimer() const { return loopTimer; }
     bool ForceRunning() const { return forceRunning; }
     engine::Object* CountdownPanel() const { return countdownPanel.Panel(); }

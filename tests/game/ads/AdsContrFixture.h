@@ -9,6 +9,7 @@
 #include "StillDevice.h"
 #include "engine/scene/Object.h"
 #include "engine/testing/ScriptedAdsFixture.h"
+#include "tests/game/support/GameFixture.h"
 #include "game/ads/AdsContr.h"
 #include "game/ads/ThreadedCallbackManager.h"
 #include "game/ads/VornAdsBase.h"
@@ -16,17 +17,18 @@
 namespace game::testing {
 
 // The ad controller as the boot scene has it (callback manager, count-down panel, controller) on the
-// scripted ad network, with the device clock standing still until a test moves it.
-class AdsContrFixture : public engine::testing::ScriptedAdsFixture {
+// scripted ad network, beside the game's core services, with the device clock standing still until a
+// test moves it.
+class AdsContrFixture : public engine::testing::WithScriptedAds<GameFixture> {
 protected:
     void SetUp() override {
-        ScriptedAdsFixture::SetUp();
+        WithScriptedAds::SetUp();
         platform = testing::InstallStillDevice();
     }
 
     void TearDown() override {
         Vorn::VornAdsBase::SetSetting(nullptr);  // the next use reloads the shipped record
-        ScriptedAdsFixture::TearDown();
+        WithScriptedAds::TearDown();
     }
 
     // Every load fills (with the given show script for the full-screen kinds) unless a test scripts it.
@@ -43,7 +45,7 @@ protected:
         controller = Make("AdsContr")->AddComponent<AdsContr>();
         return *controller;
     }
-    using ScriptedAdsFixture::Make;
+    using WithScriptedAds::Make;
 
     // Made, the network up and the first ads loaded.
     AdsContr& Boot() {

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GaidCase{"PlatformError", engine::AdvertisingIdResult::Error("no service"), "DEFAULT"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AdsLifecycle, TheAdInspectorOpensOnlyInDebug) {
+TEST_F(AdsLifecycle, TheAdInspectorOpensOnlyInDebugAndTheSpareHooksOnlyMarkTheSceneReady) {
     FillEverything();
     AdsContr& contr = Boot();
     contr.ShowAdsDebug();
@@ -248,6 +248,9 @@ TEST_F(AdsLifecycle, TheAdInspectorOpensOnlyInDebug) {
     Step();
     EXPECT_EQ(ads->InspectorOpenings(), 1);
     EXPECT_EQ(AdsContr::GaSdkName(), "adnet");
+    EXPECT_FALSE(contr.SceneReady());
+    contr.LoadNext();
+    EXPECT_TRUE(contr.SceneReady());
 }
 
 }  // namespace

@@ -125,6 +125,24 @@ TEST_F(RewardedAdContract, ALaterShowClosedEarlyGrantsNeitherItsOwnNorTheOldCall
     EXPECT_EQ(second.count, 0);
 }
 
+// The network may report a reward long after the close. Once the next show has taken over, that late
+// reward grants nothing: neither the old callback nor, a second time, the new one.
+TEST_F(RewardedAdContract, ALateRewardAfterTheNextShowBeganGrantsNothingTwice) {
+    ads->Script(AdFormat::Rewarded,
+                engine::AdLoadOutcome::Fill("late", {AdStep::Opened(), AdStep::Closed(),
+                                                     AdStep::Earned(ShowScript::kReward).After(8.0)}));
+    ads->SetFallback(AdFormat::Rewarded, engine::AdLoadOutcome::Fill("next", ShowScript::RewardThenClose()));
+    AdsContr& contr = Boot();
+    Grants first, second;
+    contr.ShowRewardedAd(RewardType::GetItem, Counting(first));
+    RunFor(6.0);
+    ASSERT_TRUE(contr.RewardedAdsIsReady());
+    contr.ShowRewardedAd(RewardType::GetVIP, Counting(second));
+    RunFor(4.0);
+    EXPECT_EQ(first.count, 0);
+    EXPECT_EQ(second.count, 1);
+}
+
 TEST_F(RewardedAdContract, TheShowIsReportedOnceWithItsPlacement) {
     FillEverything(ShowScript::RewardThenClose());
     AdsContr& contr = Boot();
