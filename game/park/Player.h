@@ -37,6 +37,8 @@ public:
     engine::Handle<engine::AudioSource> moneyInAudio;
 
     static void Reflect(engine::FieldRegistrar<Player>& r);
+    // The avatar registered with the game manager, or none.
+    static Player* Current();
 
     void Awake() override;
     void Update() override;
