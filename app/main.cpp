@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/ContentFolder.h"
-#include "engine/platform/StopSignals.h"
+#include "engine/StopSignals.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataDirLock.h"

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/resources/SceneManager.h"
 #include "engine/resources/Template.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 namespace {

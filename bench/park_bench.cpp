@@ -1,11 +1,15 @@
 // The park's physics and navigation load: agents on a park-sized mesh among static colliders and
-// triggers, the navigation mesh build, and the park workload of the performance notes.
+// triggers, the navigation mesh build, and the park workload of the performance notes on the layout
+// the comparison runs used (park_workload_layout.txt beside this file).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -36,8 +40,8 @@ public:
     }
 };
 
-// Drives round a circle about the origin: the avatar on its character controller, or a kinematic
-// trigger moved by its transform.
+// Drives round a circle about the origin: the avatar on its character controller (walking to where
+// the circle has got to, so it stays on it), or a kinematic trigger moved by its transform.
 class Circler : public Component {
 public:
     float radius = 20.0f;
@@ -46,15 +50,13 @@ public:
     CharacterController* controller = nullptr;
     void Awake() override { controller = GetComponent<CharacterController>(); }
     void Update() override {
-        angle += speed / radius * Time::DeltaTime();
+        const float dt = Time::DeltaTime();
+        angle += speed / radius * dt;
         const glm::vec3 target(radius * std::cos(angle), 0.0f, radius * std::sin(angle));
-        if (controller) {
-            glm::vec3 to = target - GetObject().Position();
-            to.y = 0.0f;
-            controller->SimpleMove(glm::normalize(to) * speed);
-        } else {
+        if (controller)
+            controller->SimpleMove((target - GetObject().Position()) / dt);
+        else
             GetObject().SetPosition(target + glm::vec3(0.0f, 0.5f, 0.0f));
-        }
     }
 };
 
@@ -72,7 +74,6 @@ struct ParkShape {
     int piles = 15;      // 3 x 3 static triggers
     int movers = 0;      // kinematic triggers on circles
     int people = 100;
-    bool avatar = true;
 };
 
 Object* Box(const char* name, glm::vec3 at, glm::vec3 size, bool trigger) {
@@ -84,6 +85,11 @@ Object* Box(const char* name, glm::vec3 at, glm::vec3 size, bool trigger) {
     return o;
 }
 
+// Pads, piles and exit pads answer only the avatar: people walk through pads and round piles
+// without the physics world pairing them.
+constexpr int kPadLayer = 8;
+constexpr int kPeopleLayer = 9;
+
 // A point in the park off the buildings' grid, spread evenly by index.
 glm::vec3 Spot(int i, int count, float y) {
     const float a = 2.399963f * static_cast<float>(i);  // golden angle
@@ -91,9 +97,32 @@ glm::vec3 Spot(int i, int count, float y) {
     return {r * std::cos(a), y, r * std::sin(a)};
 }
 
+// People walking the navigation mesh at 3.5 units/s, each from its spot to random destinations.
+void AddPeople(int count) {
+    for (int i = 0; i < count; ++i) {
+        Object* person = Object::Create("person");
+        person->SetLayer(kPeopleLayer);
+        glm::vec3 at;
+        NavMesh::Get().Project(Spot(i, count, 0.0f), {4, 2, 4}, at);
+        person->SetPosition(at);
+        person->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        auto* capsule = person->AddComponent<CapsuleCollider>();
+        capsule->SetDimensions(0.4f, 1.8f);
+        capsule->SetCenter({0, 1.5f, 0});  // standing clear of the ground's collider
+        person->AddComponent<NavMeshAgent>()->speed = 3.5f;
+        person->AddComponent<Walker>();
+    }
+}
+
+EngineConfig SeededConfig() {
+    EngineConfig config;
+    config.seed = 7;
+    return config;
+}
+
 class Park {
 public:
-    explicit Park(const ParkShape& shape) : engine_(MakeConfig()) {
+    explicit Park(const ParkShape& shape) : engine_(SeededConfig()) {
         Object* ground = Box("ground", {0, -0.5f, 0}, {100, 1, 100}, false);
         ground->AddComponent<NavGround>();
         // Buildings on a jittered grid, clear of the avatar's circle.
@@ -115,38 +144,60 @@ public:
             c->angle = static_cast<float>(i);
         }
         NavMesh::Get().Build();
-        for (int i = 0; i < shape.people; ++i) {
-            Object* person = Object::Create("person");
-            glm::vec3 at;
-            NavMesh::Get().Project(Spot(i, shape.people, 0.0f), {4, 2, 4}, at);
-            person->SetPosition(at);
-            person->AddComponent<Rigidbody>()->SetIsKinematic(true);
-            auto* capsule = person->AddComponent<CapsuleCollider>();
-            capsule->SetDimensions(0.4f, 1.8f);
-            capsule->SetCenter({0, 1.5f, 0});  // standing clear of the ground's collider
-            person->AddComponent<NavMeshAgent>()->speed = 3.5f;
-            person->AddComponent<Walker>();
-        }
-        if (shape.avatar) {
-            Object* avatar = Object::Create("avatar");
-            avatar->SetPosition({20, 1.0f, 0});
-            avatar->AddComponent<CharacterController>()->SetDimensions(0.4f, 2.0f);
-            avatar->AddComponent<Circler>();
-            counter_ = avatar->AddComponent<TriggerCounter>();
-        }
+        AddPeople(shape.people);
     }
 
     Engine& Get() { return engine_; }
-    static EngineConfig MakeConfig() {
-        EngineConfig config;
-        config.seed = 7;
-        return config;
+
+private:
+    Engine engine_;
+};
+
+// The park of the performance notes, box by box from the layout file: one line per box, kind,
+// centre x z, size x z, height. Buildings and money piles are solid and navigation obstacles, the
+// ground is walkable, triggers are pads. The avatar drives its circle of radius 20 at 8 units/s.
+class LayoutPark {
+public:
+    explicit LayoutPark(const std::string& layoutFile) : engine_(SeededConfig()) {
+        std::ifstream in(layoutFile);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string kind;
+            float x, z, sx, sz, h;
+            if (!(fields >> kind >> x >> z >> sx >> sz >> h) || kind[0] == '#') continue;
+            const bool trigger = kind == "trigger";
+            // The ground's top is at 0; everything else stands on it.
+            const float y = kind == "ground" ? -h / 2 : h / 2;
+            Object* box = Box(kind.c_str(), {x, y, z}, {sx, h, sz}, trigger);
+            if (kind == "ground") {
+                box->AddComponent<NavGround>();
+            } else if (kind == "building" || kind == "money") {
+                box->AddComponent<NavObstacle>();
+                if (kind == "money") box->SetLayer(kPadLayer);
+            } else {
+                box->SetLayer(kPadLayer);
+            }
+            ++boxes_;
+        }
+        NavMesh::Get().Build();
+        Physics::Get().SetLayersCollide(kPadLayer, kPeopleLayer, false);
+        AddPeople(100);
+        Object* avatar = Object::Create("avatar");
+        avatar->SetPosition({20, 1.0f, 0});
+        avatar->AddComponent<CharacterController>()->SetDimensions(0.4f, 2.0f);
+        avatar->AddComponent<Circler>();
+        counter_ = avatar->AddComponent<TriggerCounter>();
     }
+
+    Engine& Get() { return engine_; }
+    int Boxes() const { return boxes_; }
     const TriggerCounter* Counter() const { return counter_; }
 
 private:
     Engine engine_;
     TriggerCounter* counter_ = nullptr;
+    int boxes_ = 0;
 };
 
 // 100 agents walking among 300 static colliders (50 buildings, 250 pads) and 20 moving triggers:
@@ -158,7 +209,6 @@ void BM_AgentsStepAndFrame(benchmark::State& state) {
     shape.pads = 200;
     shape.piles = 50;
     shape.movers = 20;
-    shape.avatar = false;
     Park park(shape);
     for (int i = 0; i < 100; ++i) park.Get().Frame(0.02);
     for (auto _ : state) park.Get().Frame(0.02);
@@ -172,7 +222,6 @@ void BM_NavMeshBuild(benchmark::State& state) {
     shape.buildings = 50;
     shape.buildingSize = 4.0f;
     shape.pads = shape.piles = shape.people = 0;
-    shape.avatar = false;
     Park park(shape);
     for (auto _ : state) benchmark::DoNotOptimize(NavMesh::Get().Build());
 }
@@ -184,8 +233,14 @@ BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 // The park workload: 300 warm-up frames, then 6,000 timed ones; the median frame in microseconds.
 void BM_ParkWorkload(benchmark::State& state) {
-    Park park(ParkShape{});
+    LayoutPark park(PARKLINE_BENCH_DIR "/park_workload_layout.txt");
+    if (park.Boxes() == 0) {
+        state.SkipWithError("the layout file is missing");
+        return;
+    }
     for (int i = 0; i < 300; ++i) park.Get().Frame(1.0 / 60.0);
+    // Counted over the timed frames, as the comparison runs count them.
+    const long enters = park.Counter()->enters, exits = park.Counter()->exits;
     std::vector<double> micros;
     micros.reserve(6000);
     for (auto _ : state) {
@@ -195,8 +250,8 @@ void BM_ParkWorkload(benchmark::State& state) {
     }
     std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["trigger_enters"] = static_cast<double>(park.Counter()->enters);
-    state.counters["trigger_exits"] = static_cast<double>(park.Counter()->exits);
+    state.counters["trigger_enters"] = static_cast<double>(park.Counter()->enters - enters);
+    state.counters["trigger_exits"] = static_cast<double>(park.Counter()->exits - exits);
 }
 BENCHMARK(BM_ParkWorkload)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 

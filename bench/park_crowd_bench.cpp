@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
@@ -19,7 +20,9 @@
 #include "game/core/GameConstants.h"
 #include "game/core/Profile.h"
 #include "game/park/Facility.h"
+#include "game/park/MoneyHub.h"
 #include "game/park/Park.h"
+#include "game/park/Player.h"
 #include "game/park/SlotPath.h"
 #include "game/park/SlotQuene.h"
 #include "game/park/SlotTrigger.h"
@@ -104,6 +107,71 @@ void BM_ParkCrowd(benchmark::State& state) {
     state.counters["queued"] = queued;
 }
 BENCHMARK(BM_ParkCrowd)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// The avatar walking from pile to pile of the full park, collecting, while ticket money keeps about
+// 300 bills in flight (the crowd's own tickets and a steady rain of large sales on top).
+class PileWalker : public Component {
+public:
+    std::vector<glm::vec3> stops;
+    std::size_t next = 0;
+    float walked = 0.0f;
+    void Update() override {
+        glm::vec3 to = stops[next] - GetObject().Position();
+        to.y = 0.0f;
+        walked += Time::DeltaTime();
+        // On arrival, or held up by a ride's wall, on to the next stop.
+        if (glm::length(to) < 0.5f || walked > 4.0f) {
+            next = (next + 1) % stops.size();
+            walked = 0.0f;
+            return;
+        }
+        GetObject().GetComponent<CharacterController>()->SimpleMove(glm::normalize(to) * game::Player::moveSpeed);
+    }
+};
+
+class TicketRain : public Component {
+public:
+    static constexpr int kInFlight = 300;
+    static constexpr float kFlight = 0.5f;
+    std::vector<game::MoneyHub*> piles;
+    std::size_t turn = 0;
+    float owed = 0.0f;
+    void Update() override {
+        owed += static_cast<float>(kInFlight) / kFlight * Time::DeltaTime();
+        const int count = static_cast<int>(owed);
+        if (count < 9) return;
+        owed -= static_cast<float>(count);
+        game::MoneyHub* pile = piles[turn++ % piles.size()];
+        pile->FlyToHub(pile->GetObject().Position() + glm::vec3(0, 2, -4), count, false, {});
+    }
+};
+
+[[gnu::noinline]] void CollectingFrame(CrowdPark& park) { park.Frame(); }
+
+void BM_ParkCrowdFrameCollecting(benchmark::State& state) {
+    CrowdPark park;
+    game::Player* avatar = game::Player::Current();
+    auto* walker = avatar->GetObject().AddComponent<PileWalker>();
+    auto* rain = Object::Create("rain")->AddComponent<TicketRain>();
+    for (auto* pile : park.Get().GetWorld().FindAll<game::MoneyHub>()) {
+        rain->piles.push_back(pile);
+        const glm::vec3 corner = pile->GetObject().Position();
+        walker->stops.push_back(corner + glm::vec3(1.55f, 0, 1.55f));
+        walker->stops.push_back(corner + glm::vec3(1.55f, 0, -1.0f));
+    }
+    for (int i = 0; i < 300; ++i) park.Frame();
+    std::vector<double> micros;
+    micros.reserve(6000);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        CollectingFrame(park);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["carried"] = avatar->CarriedBills();
+}
+BENCHMARK(BM_ParkCrowdFrameCollecting)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/files/DiskFileSystem.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SplashScreen.h"
-#include "engine/storage/DiskFileSystem.h"
 
 namespace engine {
 namespace {
@@ -17,10 +18,13 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)), serial_(++lastSerial), calls_(clock_), routines_(clock_), stages_(static_cast<int>(Stage::EndOfFrame) + 1) {
     previous_ = current;
     current = this;
+    Clock::SetCurrent(&clock_);
+    Platform::SetCurrent(&platform_);
     files_ = config_.fileSystem ? config_.fileSystem : std::make_shared<DiskFileSystem>();
     Random::Seed(config_.seed);
     OpenLogFile();
-    world_ = std::make_unique<World>();
+    world_ = std::make_unique<World>(calls_, routines_);
+    World::SetCurrent(world_.get());
     SplashScreen::Begin();
 }
 
@@ -41,17 +45,18 @@ void Engine::OpenLogFile() {
 Engine::~Engine() {
     Shutdown();
     world_.reset();
+    World::SetCurrent(nullptr);
     // Subsystems go in reverse order of creation: later ones may use earlier ones.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
     current = previous_;
+    World::SetCurrent(previous_ ? previous_->world_.get() : nullptr);
+    Clock::SetCurrent(previous_ ? &previous_->clock_ : nullptr);
+    Platform::SetCurrent(previous_ ? &previous_->platform_ : nullptr);
     Log::SetFile(previous_ ? previous_->logFile_ : std::string());
 }
 
 Engine& Engine::Get() {
-    if (!current) {
-        Log::Exception("no engine is running");
-        std::abort();
-    }
+    if (!current) Log::Fatal("no engine is running");
     return *current;
 }
 

@@ -7,13 +7,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/files/FileSystem.h"
 #include "engine/scene/World.h"
-#include "engine/storage/FileSystem.h"
 #include "engine/time/DelayedCalls.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+class PlatformInfo;
 
 // Where in the frame a subsystem runs. The frame goes: Input; for each fixed step, fixed hooks then
 // FixedStep systems (physics) then fixed-step routines; first-frame hooks; per-frame hooks; routines,
@@ -98,6 +100,7 @@ private:
     DelayedCalls calls_;
     RoutineRunner routines_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<PlatformInfo> platform_;  // made when first asked for
     std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> services_;
     std::vector<std::type_index> serviceOrder_;
     std::vector<std::vector<Subsystem*>> stages_;

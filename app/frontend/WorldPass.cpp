@@ -12,7 +12,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/LiveStepper.h"
+#include "engine/LiveStepper.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

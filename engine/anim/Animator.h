@@ -6,7 +6,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

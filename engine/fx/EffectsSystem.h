@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/LiveStepper.h"
+#include "engine/LiveStepper.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

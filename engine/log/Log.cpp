@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -77,6 +78,11 @@ int Log::Subscribe(Listener listener) {
     std::lock_guard lock(s.mutex);
     s.listeners.emplace_back(s.nextId, std::move(listener));
     return s.nextId++;
+}
+
+void Log::Fatal(std::string_view text) {
+    Write(LogKind::Exception, text);
+    std::abort();
 }
 
 void Log::Unsubscribe(int id) {

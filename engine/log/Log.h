@@ -36,6 +36,9 @@ public:
     }
 
     // Returns an id for Unsubscribe. Listeners run on the thread that logs (the main thread in this game).
+    // An exception line, then the process ends: for faults no caller can go on from (no engine running).
+    [[noreturn]] static void Fatal(std::string_view text);
+
     static int Subscribe(Listener listener);
     static void Unsubscribe(int id);
 

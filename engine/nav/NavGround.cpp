@@ -1,7 +1,7 @@
 #include "engine/nav/NavGround.h"
 
 #include "engine/nav/NavMesh.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/nav/NavObstacle.h"
 
 #include "engine/nav/NavMesh.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

@@ -21,7 +21,7 @@ public:
     void OnDisable() override;
 
 private:
-    friend class Physics;
+    friend class PhysicsJoints;
     int physicsId_ = -1;
 };
 

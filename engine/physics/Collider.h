@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 class btCollisionShape;
 

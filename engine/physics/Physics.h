@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Engine.h"
-#include "engine/physics/Collision.h"
-#include "engine/scene/Handle.h"
+#include "engine/physics/ContactDispatch.h"
+#include "engine/physics/PhysicsJoints.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -19,13 +19,14 @@ class btConstraintSolver;
 class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
-class btTypedConstraint;
 
 namespace engine {
 
 class CharacterJoint;
 class Collider;
+class Object;
 class Rigidbody;
+struct PhysicsEntry;
 
 // The physics world, stepped at every fixed step: it reads the poses of moved objects, steps Bullet,
 // writes back dynamic bodies and then calls trigger and collision hooks on both objects' components.
@@ -40,6 +41,13 @@ public:
 
     void Run(Stage stage) override;
     void Step(float seconds);
+
+    // Collision layers: a collider meets others by its object's layer (0..31), read when it enters the
+    // world (becoming enabled and active); every two layers meet unless set apart here. A change
+    // re-files every collider, so pairs already touching follow it at the next step: a set-up call.
+    static constexpr int kLayers = 32;
+    void SetLayersCollide(int a, int b, bool collide);
+    bool LayersCollide(int a, int b) const;
 
     const glm::vec3& Gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& gravity);
@@ -68,31 +76,21 @@ public:
     btRigidBody* BodyOf(const Rigidbody& body) const;
 
 private:
-    enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
-    struct Entry;
-    struct Pair;
-    struct Event;
-    struct JointEntry;
+    class LayerFilter;
 
     int NewEntry();
     void FreeEntry(int id);
-    void Insert(Entry& e);
-    void Withdraw(Entry& e);
+    void Insert(PhysicsEntry& e);
+    void Withdraw(PhysicsEntry& e);
+    int LayerOf(const Object& object) const;
     void AddBodyOnly(Rigidbody& body);
     void Reattach(Object& root);
-    void ConfigureBody(Entry& e);
-    void KeepVelocity(const Entry& e, Rigidbody& body) const;
-    void Wake(Entry& e);
+    void ConfigureBody(PhysicsEntry& e);
+    void KeepVelocity(const PhysicsEntry& e, Rigidbody& body) const;
+    void Wake(PhysicsEntry& e);
     void Sleep();
     void SyncPoses();
     void WriteBackDynamic();
-    void LinkJoints();
-    void DropJointsOf(int entryId);
-    void GatherPairs();
-    void MakeEvents();
-    void Dispatch();
-    void Deliver(const Event& ev, bool fromA);
-    bool Alive(int id, std::uint32_t generation) const;
 
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<btCollisionConfiguration> config_;
@@ -101,16 +99,15 @@ private:
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btCollisionShape> emptyShape_;
+    std::array<std::uint32_t, kLayers> layerMasks_;  // bit b of layerMasks_[a]: layers a and b meet
+    std::unique_ptr<LayerFilter> layerFilter_;
 
-    std::vector<Entry> entries_;
+    std::vector<PhysicsEntry> entries_;
     std::vector<int> freeIds_;
     std::vector<int> awake_;
     int liveCount_ = 0;
-    std::vector<JointEntry> joints_;
-    std::vector<Pair> previous_;
-    std::vector<Pair> current_;
-    std::vector<Event> events_;
-    std::array<ContactPoint, 4> flipped_{};
+    PhysicsJoints joints_;
+    ContactDispatch contacts_;
 };
 
 }  // namespace engine

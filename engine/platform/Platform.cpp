@@ -1,8 +1,12 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/log/Log.h"
 #include "engine/platform/DesktopPlatformInfo.h"
 
 namespace engine {
+namespace {
+std::unique_ptr<PlatformInfo>* current = nullptr;
+}  // namespace
 
 std::string_view PlatformName(RuntimePlatform platform) {
     switch (platform) {
@@ -15,9 +19,15 @@ std::string_view PlatformName(RuntimePlatform platform) {
     return "unknown";
 }
 
-Platform::Platform(Engine&) : info_(std::make_unique<DesktopPlatformInfo>()) {}
+void Platform::SetCurrent(std::unique_ptr<PlatformInfo>* facts) { current = facts; }
 
-const PlatformInfo& Platform::Info() { return *Engine::Get().Service<Platform>().info_; }
+std::unique_ptr<PlatformInfo>& Platform::Facts() {
+    if (!current) Log::Fatal("no engine is running");
+    if (!*current) *current = std::make_unique<DesktopPlatformInfo>();
+    return *current;
+}
+
+const PlatformInfo& Platform::Info() { return *Facts(); }
 
 NetworkReachability Platform::Reachability() { return Info().Reachability(); }
 
@@ -35,8 +45,7 @@ char Platform::DecimalSeparator() { return Info().DecimalSeparator(); }
 
 std::unique_ptr<PlatformInfo> Platform::Install(std::unique_ptr<PlatformInfo> info) {
     if (!info) return nullptr;
-    auto& self = Engine::Get().Service<Platform>();
-    std::swap(self.info_, info);
+    std::swap(Facts(), info);
     return info;
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Color.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Color.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

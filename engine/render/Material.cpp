@@ -4,7 +4,7 @@
 
 #include "engine/resources/ContentKinds.h"
 #include "engine/resources/JsonFile.h"
-#include "engine/scene/FieldCodecs.h"
+#include "engine/resources/FieldCodecs.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

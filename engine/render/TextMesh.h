@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/scene/Color.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 

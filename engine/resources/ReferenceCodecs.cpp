@@ -1,6 +1,6 @@
 #include "engine/resources/ReferenceCodecs.h"
 
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine::detail {
 

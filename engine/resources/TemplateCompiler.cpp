@@ -4,7 +4,7 @@
 
 #include "engine/resources/ContentContext.h"
 #include "engine/resources/Template.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 namespace {

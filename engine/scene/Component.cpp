@@ -1,17 +1,23 @@
 #include "engine/scene/Component.h"
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineRunner.h"
 
 namespace engine {
+namespace {
+DelayedCalls& Calls() { return *World::Get().Calls(); }
+RoutineRunner& Routines() { return *World::Get().Routines(); }
+}  // namespace
 
 Component::Component() : anchor_(Anchor::Make(this)) {}
 
 Component::~Component() {
-    if (Engine* engine = Engine::Current()) {
-        engine->Calls().CancelAll(*this);
-        engine->Routines().StopAll(*this);
+    if (World* world = World::Current()) {
+        world->Calls()->Forget(*this);
+        world->Routines()->StopAll(*this);
     }
     anchor_->Clear();
     anchor_->Release();
@@ -34,7 +40,7 @@ void Component::Destroy(Component* component) {
 }
 
 void Component::Invoke(std::string name, float delay, std::function<void()> call) {
-    Engine::Get().Calls().Schedule(*this, std::move(name), delay, -1.0, std::move(call));
+    Calls().Schedule(*this, std::move(name), delay, -1.0, std::move(call));
 }
 
 void Component::InvokeRepeating(std::string name, float firstDelay, float interval, std::function<void()> call) {
@@ -42,13 +48,13 @@ void Component::InvokeRepeating(std::string name, float firstDelay, float interv
         Log::Error("repeating call '{}' needs an interval above 0 (got {}); it runs once a frame", name, interval);
         interval = 0.0f;
     }
-    Engine::Get().Calls().Schedule(*this, std::move(name), firstDelay, interval, std::move(call));
+    Calls().Schedule(*this, std::move(name), firstDelay, interval, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) { Engine::Get().Calls().Cancel(*this, name); }
-void Component::CancelInvoke() { Engine::Get().Calls().CancelAll(*this); }
-bool Component::IsInvoking(std::string_view name) const { return Engine::Get().Calls().IsPending(*this, name); }
-bool Component::IsInvoking() const { return !invokeSlots_.empty(); }
+void Component::CancelInvoke(std::string_view name) { Calls().Cancel(*this, name); }
+void Component::CancelInvoke() { Calls().CancelAll(*this); }
+bool Component::IsInvoking(std::string_view name) const { return Calls().IsPending(*this, name); }
+bool Component::IsInvoking() const { return HasPendingCalls(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!object_ || !object_->ActiveInHierarchy() || destroying_) {
@@ -56,10 +62,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                    object_ ? object_->Name() : std::string("(no object)"));
         return {};
     }
-    return Engine::Get().Routines().Start(*this, std::move(routine));
+    return Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Get().Routines().Stop(handle); }
-void Component::StopAllRoutines() { Engine::Get().Routines().StopAll(*this); }
+void Component::StopRoutine(RoutineHandle handle) { Routines().Stop(handle); }
+void Component::StopAllRoutines() { Routines().StopAll(*this); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
+#include "engine/time/TimerOwner.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ struct ComponentHooks {
 
 // A behaviour attached to an object. Construction sets field defaults; the hooks below run in the
 // order the engine's frame gives them. Override only what the component needs.
-class Component {
+class Component : public TimerOwner {
 public:
     Component();
     virtual ~Component();
@@ -81,8 +82,6 @@ public:
 private:
     friend class Object;
     friend class World;
-    friend class DelayedCalls;
-    friend class RoutineRunner;
 
     Object* object_ = nullptr;
     Anchor* anchor_;
@@ -95,8 +94,6 @@ private:
     int updateSlot_ = -1;
     int lateSlot_ = -1;
     int fixedSlot_ = -1;
-    std::vector<std::uint32_t> invokeSlots_;
-    std::vector<std::uint32_t> routineSlots_;
 
     template <class T>
     friend ComponentHooks ComponentHooksOf();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/time/DelayedCalls.h"
+#include "engine/time/RoutineRunner.h"
 
 namespace engine {
 namespace {
+
+World* current = nullptr;
 
 int CountSubtree(const Object& o) {
     int n = 1;
@@ -14,14 +17,20 @@ int CountSubtree(const Object& o) {
     return n;
 }
 
-void AddTo(std::vector<Component*>& list, Component& c, int& slot) {
-    slot = static_cast<int>(list.size());
-    list.push_back(&c);
-}
-
 }  // namespace
 
 World::World() = default;
+
+World::World(DelayedCalls& calls, RoutineRunner& routines) : calls_(&calls), routines_(&routines) {}
+
+World& World::Get() {
+    if (!current) Log::Fatal("no engine is running");
+    return *current;
+}
+
+World* World::Current() { return current; }
+
+void World::SetCurrent(World* world) { current = world; }
 
 World::~World() { Clear(); }
 
@@ -116,28 +125,23 @@ void World::DestroyAllButSurvivors() {
 
 void World::OnComponentLive(Component& c) {
     c.wasLive_ = true;
-    if (c.hooks_.update) AddTo(updateList_, c, c.updateSlot_);
-    if (c.hooks_.lateUpdate) AddTo(lateList_, c, c.lateSlot_);
-    if (c.hooks_.fixedUpdate) AddTo(fixedList_, c, c.fixedSlot_);
+    if (c.hooks_.update) updateList_.Add(&c, c.updateSlot_);
+    if (c.hooks_.lateUpdate) lateList_.Add(&c, c.lateSlot_);
+    if (c.hooks_.fixedUpdate) fixedList_.Add(&c, c.fixedSlot_);
     if (!c.started_) startQueue_.emplace_back(&c);
     c.OnEnable();
 }
 
 void World::OnComponentDead(Component& c) {
     c.wasLive_ = false;
-    for (auto [list, slot] : {std::pair{&updateList_, &c.updateSlot_}, std::pair{&lateList_, &c.lateSlot_},
-                              std::pair{&fixedList_, &c.fixedSlot_}}) {
-        if (*slot >= 0) {
-            (*list)[*slot] = nullptr;
-            *slot = -1;
-            listsHaveHoles_ = true;
-        }
-    }
+    updateList_.Remove(c.updateSlot_);
+    lateList_.Remove(c.lateSlot_);
+    fixedList_.Remove(c.fixedSlot_);
     c.OnDisable();
 }
 
 void World::StopRoutinesOf(Component& c) {
-    if (!c.routineSlots_.empty()) Engine::Get().Routines().StopAll(c);
+    if (World* running = Current()) running->routines_->StopAll(c);
 }
 
 void World::RunStart() {
@@ -153,44 +157,33 @@ void World::RunStart() {
 }
 
 void World::RunUpdate() {
-    const std::size_t n = updateList_.size();  // components enabled during the pass wait for the next frame
+    const std::size_t n = updateList_.Size();  // components enabled during the pass wait for the next frame
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = updateList_[i]; c && c->started_) c->Update();
+        if (Component* c = updateList_.Items()[i]; c && c->started_) c->Update();
 }
 
 void World::RunLateUpdate() {
-    const std::size_t n = lateList_.size();
+    const std::size_t n = lateList_.Size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = lateList_[i]; c && c->started_) c->LateUpdate();
+        if (Component* c = lateList_.Items()[i]; c && c->started_) c->LateUpdate();
 }
 
 void World::RunFixedUpdate() {
-    const std::size_t n = fixedList_.size();
+    const std::size_t n = fixedList_.Size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Component* c = fixedList_[i]; c && c->started_) c->FixedUpdate();
-}
-
-void World::Compact(std::vector<Component*>& list, int Component::*slot) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        list[out] = list[i];
-        list[out]->*slot = static_cast<int>(out);
-        ++out;
-    }
-    list.resize(out);
+        if (Component* c = fixedList_.Items()[i]; c && c->started_) c->FixedUpdate();
 }
 
 void World::EndComponent(Component& c) {
-    // A world without a running engine (a template's prototype) has no timers to cancel.
-    Engine* engine = Engine::Current();
+    // Without a running engine (a template's prototype going at exit) there are no timers to cancel.
+    World* running = Current();
     if (c.wasLive_) OnComponentDead(c);
     StopRoutinesOf(c);
-    if (engine) engine->Calls().CancelAll(c);
+    if (running) running->calls_->CancelAll(c);
     if (c.awoken_) c.OnDestroy();
     // OnDestroy may have started something again; nothing may outlive the component.
     StopRoutinesOf(c);
-    if (engine) engine->Calls().CancelAll(c);
+    if (running) running->calls_->CancelAll(c);
 }
 
 void World::RunDisableAndDestroyHooks(Object& object) {
@@ -240,12 +233,9 @@ int World::FlushDestroyed() {
         }
     }
     objectCount_ -= destroyed;
-    if (listsHaveHoles_) {
-        Compact(updateList_, &Component::updateSlot_);
-        Compact(lateList_, &Component::lateSlot_);
-        Compact(fixedList_, &Component::fixedSlot_);
-        listsHaveHoles_ = false;
-    }
+    updateList_.Compact();
+    lateList_.Compact();
+    fixedList_.Compact();
     return destroyed;
 }
 

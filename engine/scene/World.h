@@ -5,17 +5,33 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/LiveList.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 
+class DelayedCalls;
+class RoutineRunner;
+
 // All loaded objects, the per-frame hook lists and the deferred destruction queue.
 class World {
 public:
+    // A world of its own, such as a template's prototype: no timers run for it.
     World();
+    // The running engine's world, whose components' delayed calls and routines run on these.
+    World(DelayedCalls& calls, RoutineRunner& routines);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // The running engine's world (the engine sets it), where Object::Create puts new objects. Get logs
+    // and aborts when no engine runs.
+    static World& Get();
+    static World* Current();
+    static void SetCurrent(World* world);
+    // Null in a world without timers.
+    DelayedCalls* Calls() const { return calls_; }
+    RoutineRunner* Routines() const { return routines_; }
 
     Object* CreateObject(std::string name, Object* parent = nullptr);
     void Destroy(Object* object);
@@ -62,12 +78,14 @@ private:
     void RunDisableAndDestroyHooks(Object& object);
     void StopRoutinesOf(Component& c);
     void EndComponent(Component& c);
-    static void Compact(std::vector<Component*>& list, int Component::*slot);
 
+    DelayedCalls* calls_ = nullptr;
+    RoutineRunner* routines_ = nullptr;
     std::vector<std::unique_ptr<Object>> roots_;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateList_;
-    std::vector<Component*> fixedList_;
+    // Hooks run in the order their components went live.
+    LiveList<Component, LiveOrder::Kept> updateList_;
+    LiveList<Component, LiveOrder::Kept> lateList_;
+    LiveList<Component, LiveOrder::Kept> fixedList_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
@@ -77,7 +95,6 @@ private:
     std::vector<Handle<Object>> objectScratch_;
     std::vector<Object*> topScratch_;
     std::vector<Object*> parentScratch_;
-    bool listsHaveHoles_ = false;
     int objectCount_ = 0;
     int currentSceneId_ = 0;
     std::string activeSceneName_;

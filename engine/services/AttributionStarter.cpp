@@ -1,6 +1,6 @@
 #include "engine/services/AttributionStarter.h"
 
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/services/Attribution.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/RemoteConfigFile.h"
-#include "engine/storage/FileSystem.h"
+#include "engine/files/FileSystem.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/storage/FileSystem.h"
+#include "engine/files/FileSystem.h"
 
 namespace engine {
 

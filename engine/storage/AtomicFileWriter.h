@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/storage/FileSystem.h"
+#include "engine/files/FileSystem.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <atomic>
 #include <string>
 
-#include "engine/storage/DiskFileSystem.h"
+#include "engine/files/DiskFileSystem.h"
 
 namespace engine::testing {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Component.h"
 #include "engine/time/TakeSlot.h"
 #include "engine/time/Time.h"
 
@@ -25,23 +24,27 @@ void DelayedCalls::Free(std::uint32_t slot, bool inHeap) {
     e.live = false;
     e.owner = nullptr;
     e.call = nullptr;
-    e.guard.Reset();
-    e.guarded = false;
     e.name.clear();
     --live_;
     free_.push_back(slot);
 }
 
+void DelayedCalls::Link(Entry& e, std::uint32_t slot) {
+    auto& slots = e.unscaled ? e.owner->realTimeSlots_ : e.owner->invokeSlots_;
+    e.ownerIndex = static_cast<std::uint32_t>(slots.size());
+    slots.push_back(slot);
+}
+
 void DelayedCalls::Unlink(Entry& e) {
     // Swap with the last: the owner's list has no order.
-    auto& slots = e.owner->invokeSlots_;
+    auto& slots = e.unscaled ? e.owner->realTimeSlots_ : e.owner->invokeSlots_;
     const std::uint32_t moved = slots.back();
     slots[e.ownerIndex] = moved;
     entries_[moved].ownerIndex = e.ownerIndex;
     slots.pop_back();
 }
 
-void DelayedCalls::Schedule(Component& owner, std::string name, double delay, double interval,
+void DelayedCalls::Schedule(TimerOwner& owner, std::string name, double delay, double interval,
                             std::function<void()> call) {
     const std::uint32_t slot = Allocate();
     Entry& e = entries_[slot];
@@ -50,35 +53,39 @@ void DelayedCalls::Schedule(Component& owner, std::string name, double delay, do
     e.call = std::move(call);
     e.interval = interval;
     e.unscaled = false;
-    e.ownerIndex = static_cast<std::uint32_t>(owner.invokeSlots_.size());
-    owner.invokeSlots_.push_back(slot);
+    Link(e, slot);
     scaled_.push(Due{clock_.time + std::max(0.0, delay), seq_++, slot, e.generation});
 }
 
-void DelayedCalls::Cancel(Component& owner, std::string_view name) {
+void DelayedCalls::Cancel(TimerOwner& owner, std::string_view name) {
     // Backwards: Free moves the last slot into the freed place, which has been looked at already.
     auto& slots = owner.invokeSlots_;
     for (std::size_t i = slots.size(); i-- > 0;)
         if (entries_[slots[i]].name == name) Free(slots[i]);
 }
 
-void DelayedCalls::CancelAll(Component& owner) {
+void DelayedCalls::CancelAll(TimerOwner& owner) {
     while (!owner.invokeSlots_.empty()) Free(owner.invokeSlots_.back());
 }
 
-bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
+void DelayedCalls::Forget(TimerOwner& owner) {
+    CancelAll(owner);
+    while (!owner.realTimeSlots_.empty()) Free(owner.realTimeSlots_.back());
+}
+
+bool DelayedCalls::IsPending(const TimerOwner& owner, std::string_view name) const {
     return std::any_of(owner.invokeSlots_.begin(), owner.invokeSlots_.end(),
                        [&](std::uint32_t slot) { return entries_[slot].name == name; });
 }
 
-std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call, Component* owner) {
+std::uint64_t DelayedCalls::AfterRealSeconds(double delay, std::function<void()> call, TimerOwner* owner) {
     const std::uint32_t slot = Allocate();
     Entry& e = entries_[slot];
     e.call = std::move(call);
     e.interval = -1.0;
     e.unscaled = true;
-    e.guarded = owner != nullptr;
-    e.guard = owner;
+    e.owner = owner;
+    if (owner) Link(e, slot);
     unscaled_.push(Due{clock_.unscaledTime + std::max(0.0, delay), seq_++, slot, e.generation});
     return (static_cast<std::uint64_t>(e.generation) << 32) | slot;
 }
@@ -111,9 +118,8 @@ void DelayedCalls::RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore
             if (after.live && after.generation == due.generation) after.call = std::move(call);
         } else {
             std::function<void()> call = std::move(e.call);
-            const bool ownerGone = e.guarded && !e.guard;
             Free(due.slot, false);
-            if (!ownerGone) call();
+            call();
         }
     }
 }

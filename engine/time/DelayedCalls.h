@@ -6,14 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Handle.h"
+#include "engine/time/TimerOwner.h"
 
 namespace engine {
 
-class Component;
 struct Clock;
 
-// Timers of the frame loop: calls by name on a component (scaled time) and unscaled one-shot
+// Timers of the frame loop: calls by name on an owner, a component (scaled time) and unscaled one-shot
 // closures. Due calls run in the order they fall due; ties in the order they were scheduled. A call
 // scheduled while due calls run waits for the next frame, even with no delay, so a call that
 // schedules itself again cannot hold the frame forever.
@@ -22,15 +21,18 @@ public:
     explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
 
     // interval < 0 means once.
-    void Schedule(Component& owner, std::string name, double delay, double interval, std::function<void()> call);
-    void Cancel(Component& owner, std::string_view name);
-    void CancelAll(Component& owner);
-    bool IsPending(const Component& owner, std::string_view name) const;
+    void Schedule(TimerOwner& owner, std::string name, double delay, double interval, std::function<void()> call);
+    void Cancel(TimerOwner& owner, std::string_view name);
+    // Every call by name; the owner's unscaled closures stay.
+    void CancelAll(TimerOwner& owner);
+    // Everything the owner has here, its unscaled closures too: the owner is going.
+    void Forget(TimerOwner& owner);
+    bool IsPending(const TimerOwner& owner, std::string_view name) const;
 
     // A one-shot closure on unscaled time. With an owner it is dropped if the owner is destroyed first
     // (so a closure over the owner never runs on a dead one); inactive owners do not stop it.
     // Returns an id for CancelRealTime.
-    std::uint64_t AfterRealSeconds(double delay, std::function<void()> call, Component* owner = nullptr);
+    std::uint64_t AfterRealSeconds(double delay, std::function<void()> call, TimerOwner* owner = nullptr);
     void CancelRealTime(std::uint64_t id);
 
     // Runs every call that is due by the clock.
@@ -41,7 +43,7 @@ public:
 
 private:
     struct Entry {
-        Component* owner = nullptr;
+        TimerOwner* owner = nullptr;
         std::string name;
         std::function<void()> call;
         double interval = -1.0;
@@ -49,8 +51,6 @@ private:
         std::uint32_t ownerIndex = 0;  // where the slot sits in its owner's list, for O(1) removal
         bool live = false;
         bool unscaled = false;
-        bool guarded = false;  // dropped once `guard` reads empty
-        Handle<Component> guard;
     };
     struct Due {
         double at;
@@ -64,6 +64,7 @@ private:
     std::uint32_t Allocate();
     // inHeap: the slot's due time is still queued and becomes a stale entry.
     void Free(std::uint32_t slot, bool inHeap = true);
+    void Link(Entry& e, std::uint32_t slot);
     void Unlink(Entry& e);
     // Runs what is due by `now` among the calls scheduled before this frame's pass began.
     void RunHeap(Heap& heap, double now, std::uint64_t scheduledBefore);

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class Component;
-
 enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, FixedStep, EndOfFrame, Routine };
 
 // What a suspended routine waits for; set by the awaiters below, read by the routine runner.

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Component.h"
 #include "engine/time/TakeSlot.h"
 #include "engine/time/Time.h"
 
@@ -36,7 +35,7 @@ const RoutineRunner::Slot* RoutineRunner::Find(RoutineHandle h) const {
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const { return Find(handle) != nullptr; }
 
-RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
+RoutineHandle RoutineRunner::Start(TimerOwner& owner, Routine routine) {
     CoHandle coroutine = routine.Release();
     if (!coroutine) return {};
     const std::uint32_t slot = TakeSlot(slots_, free_);
@@ -138,7 +137,8 @@ void RoutineRunner::Stop(RoutineHandle handle) {
     if (Find(handle)) Finish(handle.slot);
 }
 
-void RoutineRunner::StopAll(Component& owner) {
+void RoutineRunner::StopAll(TimerOwner& owner) {
+    if (owner.routineSlots_.empty()) return;
     const std::vector<std::uint32_t> slots = owner.routineSlots_;
     for (std::uint32_t slot : slots) Finish(slot);
 }

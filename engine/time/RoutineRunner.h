@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/time/Routine.h"
+#include "engine/time/TimerOwner.h"
 
 namespace engine {
 
-class Component;
 struct Clock;
 
 // Runs the routines of all components: resumes each when what it waits for has come.
@@ -18,9 +18,9 @@ public:
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 
     // Runs the first step at once.
-    RoutineHandle Start(Component& owner, Routine routine);
+    RoutineHandle Start(TimerOwner& owner, Routine routine);
     void Stop(RoutineHandle handle);
-    void StopAll(Component& owner);
+    void StopAll(TimerOwner& owner);
     bool IsRunning(RoutineHandle handle) const;
     std::size_t Count() const { return live_; }
 
@@ -32,7 +32,7 @@ private:
     using CoHandle = std::coroutine_handle<Routine::promise_type>;
     struct Slot {
         CoHandle coroutine;
-        Component* owner = nullptr;
+        TimerOwner* owner = nullptr;
         std::uint32_t generation = 0;
         bool live = false;
         bool running = false;

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
+#include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+Clock* current = nullptr;
+}  // namespace
+
+Clock& Clock::Current() {
+    if (!current) Log::Fatal("no engine is running");
+    return *current;
+}
+
+void Clock::SetCurrent(Clock* clock) { current = clock; }
 
 int Clock::Advance(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
@@ -29,7 +39,7 @@ int Clock::Advance(double realSeconds) {
 }
 
 namespace {
-Clock& C() { return Engine::Get().GetClock(); }
+Clock& C() { return Clock::Current(); }
 }  // namespace
 
 float Time::DeltaTime() {

@@ -22,6 +22,10 @@ struct Clock {
 
     // Advances by one frame of real duration; returns how many fixed steps are due.
     int Advance(double realSeconds);
+
+    // The running engine's clock, which Time reads; the engine sets it.
+    static Clock& Current();
+    static void SetCurrent(Clock* clock);
 };
 
 // Read-only view of the current engine's clock, in the units the game uses.

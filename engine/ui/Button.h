@@ -4,7 +4,7 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/ui/ClickBinding.h"
 #include "engine/ui/ClickEvent.h"
 #include "engine/ui/Graphic.h"

@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/time/Routine.h"

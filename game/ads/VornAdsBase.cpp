@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/log/Log.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace game::Vorn {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace game {
 

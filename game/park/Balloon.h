@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace engine {
 class Material;

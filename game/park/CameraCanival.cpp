@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/GameManager.h"
 #include "game/park/Player.h"
+#include "game/road/Camera_Bus.h"
 
 namespace game {
 
@@ -29,9 +30,13 @@ void CameraCanival::LateUpdate() {
     GetObject().SetPosition(goalPos);
 }
 
-engine::Object* CameraCanival::Avatar() const {
+CameraCanival* CameraCanival::Current() {
     GameManager* manager = GameManager::Instance();
-    Player* player = manager ? manager->Player() : nullptr;
+    return manager ? manager->CameraPark() : nullptr;
+}
+
+engine::Object* CameraCanival::Avatar() const {
+    Player* player = Player::Current();
     return player ? &player->GetObject() : nullptr;
 }
 
@@ -47,6 +52,20 @@ bool CameraCanival::AimAtAvatar() {
     return avatar != nullptr;
 }
 
+void CameraCanival::SwitchToPark() {
+    if (auto* road = GetObject().GetComponent<Camera_Bus>()) road->SetEnabled(false);
+    SetEnabled(true);
+}
+
+void CameraCanival::SwitchToRoad(engine::Object* bus) {
+    KillTweens();
+    SetEnabled(false);
+    if (auto* road = GetObject().GetComponent<Camera_Bus>()) {
+        road->SetTarget(bus);
+        road->SetEnabled(true);
+    }
+}
+
 void CameraCanival::SetParkView() {
     if (!AimAtAvatar()) return;
     follow = false;
@@ -54,8 +73,7 @@ void CameraCanival::SetParkView() {
     rotateTween = engine::Tween::Rotate(GetObject(), kParkAngles, flightSeconds).SetEase(engine::Ease::Linear);
     moveTween = engine::Tween::Move(GetObject(), goalPos, flightSeconds).SetEase(engine::Ease::InOutSine).OnComplete([this] {
         follow = true;
-        GameManager* manager = GameManager::Instance();
-        if (Player* player = manager ? manager->Player() : nullptr) player->SetEnableMove(true);
+        if (Player* player = Player::Current()) player->SetEnableMove(true);
     });
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -22,6 +22,8 @@ public:
     glm::vec3 targetInitOffset{0.0f, 26.0f, -26.0f};
 
     static void Reflect(engine::FieldRegistrar<CameraCanival>& r);
+    // The park camera registered with the game manager, or none.
+    static CameraCanival* Current();
 
     void Awake() override;
     void LateUpdate() override;
@@ -34,6 +36,10 @@ public:
     void ReadLastPos();
     // Stops every flight where it is, so none ends later by handing the avatar its movement back.
     void KillTweens();
+    // The main camera turns to the park: the bus camera beside this one is switched off, this one on.
+    void SwitchToPark();
+    // The main camera turns to the road: this one stops and is switched off, the bus camera follows the bus.
+    void SwitchToRoad(engine::Object* bus);
 
     bool Follow() const { return follow; }
     engine::Object* Target() const { return target.Get(); }

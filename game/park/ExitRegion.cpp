@@ -7,8 +7,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/park/CameraCanival.h"
+#include "game/park/Park.h"
 #include "game/park/Player.h"
 #include "game/park/UnlockRegion.h"
+#include "game/road/BusManager.h"
 
 namespace game {
 
@@ -54,13 +56,13 @@ void ExitRegion::Exit() {
     if (!profile || !manager) return;
     profile->SetLevel(profile->Level() + 1);
     profile->SetInPark(false);
+    BusManager* buses = manager->BusManager();
+    if (buses) buses->CreatScene();
     Player* player = manager->Player();
     if (player) player->SetEnableMove(false);
-    if (CameraCanival* camera = manager->CameraPark()) {
-        // No flight or tip of the park may end on the road and hand the avatar its movement back.
-        camera->KillTweens();
-        camera->SetEnabled(false);
-    }
+    // No flight or tip of the park may end on the road and hand the avatar its movement back.
+    if (CameraCanival* camera = manager->CameraPark()) camera->SwitchToRoad(buses ? buses->currentBus() : nullptr);
+    if (Park* park = Park::Current()) park->EndPark();
     if (player) player->GetObject().SetPosition(manager->playerInitPosition);
 }
 

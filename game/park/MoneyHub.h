@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "game/core/Subscription.h"
 
 namespace engine {

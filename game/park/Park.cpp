@@ -23,6 +23,7 @@
 #include "game/park/Player.h"
 #include "game/park/SlotPath.h"
 #include "game/park/Tourist.h"
+#include "game/road/BusManager.h"
 
 namespace game {
 
@@ -71,21 +72,23 @@ void Park::OnGameStart(GameEvent, engine::Component*, const std::any&) {
         if (camera && gm) camera->targetTexture = gm->vipRT;
     }
     Profile* profile = Profile::Instance();
-    GameManager* gm = GameManager::Instance();
-    CameraCanival* camera = gm ? gm->CameraPark() : nullptr;
-    Player* avatar = gm ? gm->Player() : nullptr;
+    CameraCanival* camera = CameraCanival::Current();
+    Player* player = Player::Current();
     if (profile && profile->InPark()) {
         if (camera) {
-            camera->SetEnabled(true);
+            camera->SwitchToPark();
             camera->SetParkViewInstance();
         }
         ToShowMoney();
-        if (avatar) avatar->ShowTip();
+        if (player) player->ShowTip();
         if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile->GetFacilityRemain(0, 0) == 0);
         AdsContr::ActiveParkTimer();
     } else {
-        if (avatar) avatar->SetEnableMove(false);
-        if (camera) camera->SetEnabled(false);
+        GameManager* manager = GameManager::Instance();
+        BusManager* buses = manager ? manager->BusManager() : nullptr;
+        if (buses) buses->CreatScene();
+        if (player) player->SetEnableMove(false);
+        if (camera) camera->SwitchToRoad(buses ? buses->currentBus() : nullptr);
         PlayInitMusic(false);
     }
 }
@@ -242,7 +245,7 @@ void Park::BeginPark() {
     AdsContr::ActiveParkTimer();
     OpenOrCloseAudioSource(true);
     ToShowMoney();
-    if (GameManager* gm = GameManager::Instance(); gm && gm->Player()) gm->Player()->ShowTip();
+    if (Player* player = Player::Current()) player->ShowTip();
     Profile* profile = Profile::Instance();
     if (engine::Object* car = vipCarNode.Get()) car->SetActive(profile && profile->GetFacilityRemain(0, 0) == 0);
 }

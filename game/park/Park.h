@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "game/core/GameEvent.h"
 #include "game/core/Subscription.h"
 

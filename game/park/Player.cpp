@@ -21,6 +21,8 @@
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
 #include "game/core/UserSettings.h"
+#include "game/park/MoneyHub.h"
+#include "game/park/Park.h"
 
 namespace game {
 
@@ -47,6 +49,11 @@ void Player::Reflect(engine::FieldRegistrar<Player>& r) {
         .Field("tip", &Player::tip)
         .Field("moneyOutAudio", &Player::moneyOutAudio)
         .Field("moneyInAudio", &Player::moneyInAudio);
+}
+
+Player* Player::Current() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->Player() : nullptr;
 }
 
 void Player::Awake() {
@@ -86,8 +93,9 @@ void Player::HandleInput() {
                     profile->SetFirstTip(false);
                     if (EventManager* events = EventManager::Instance())
                         events->PostNotification(GameEvent::OnSlotUnlock, this, std::pair<int, int>(-1, 0));
+                } else if (Park* park = Park::Current(); park && park->gateMoneyHub) {
+                    park->gateMoneyHub->ShowTip();
                 }
-                // With money in the gate pile the pile shows its marker; the park holds that pile.
             }
         }
         if (!pressing) touchStart = engine::Input::PointerPosition();
@@ -272,6 +280,9 @@ void Player::Vibrate() {
         engine::Services::Haptics().PlayEmphasis(1.0f, 0.5f);
 }
 
-engine::Object* Player::FlightParent() const { return nullptr; }
+engine::Object* Player::FlightParent() const {
+    Park* park = Park::Current();
+    return park ? park->moneyNode.Get() : nullptr;
+}
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "game/core/Subscription.h"
 
 namespace engine {
@@ -37,6 +37,8 @@ public:
     engine::Handle<engine::AudioSource> moneyInAudio;
 
     static void Reflect(engine::FieldRegistrar<Player>& r);
+    // The avatar registered with the game manager, or none.
+    static Player* Current();
 
     void Awake() override;
     void Update() override;

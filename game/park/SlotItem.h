@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace game {
 

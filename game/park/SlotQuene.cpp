@@ -14,7 +14,7 @@ void SlotQuene::Init(Facility& facility, int slotNumber) {
     slotIdx = slotNumber;
     // The path gets its queue before an unlock can send it tourists.
     if (SlotTrigger* pad = slot.Get()) pad->Init(facility);
-    if (UnlockRegion* region = unlockRegion.Get()) region->SetInit(facilityIdx, slotIdx);
+    if (UnlockRegion* region = unlockRegion.Get()) region->SetInit(facilityIdx, slotIdx, this);
 }
 
 void SlotQuene::SetUnlock(bool unlocked) {

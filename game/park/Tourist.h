@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "game/core/GameEvent.h"
 #include "game/core/Subscription.h"
 #include "game/park/TouristState.h"

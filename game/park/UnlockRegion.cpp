@@ -12,11 +12,11 @@
 #include "engine/resources/Template.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
-#include "game/core/GameManager.h"
 #include "game/core/Profile.h"
 #include "game/core/SoundManager.h"
 #include "game/park/CameraCanival.h"
 #include "game/park/Player.h"
+#include "game/park/SlotQuene.h"
 
 namespace game {
 
@@ -33,16 +33,6 @@ int SequencePosition(int facility, int order) {
     for (std::size_t i = 0; i < sequence.size(); ++i)
         if (sequence[i] == std::pair<int, int>(facility, order)) return static_cast<int>(i);
     return -1;
-}
-
-CameraCanival* ParkCamera() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? manager->CameraPark() : nullptr;
-}
-
-Player* Avatar() {
-    GameManager* manager = GameManager::Instance();
-    return manager ? manager->Player() : nullptr;
 }
 
 }  // namespace
@@ -67,11 +57,12 @@ void UnlockRegion::ShowRest() {
     if (fillMat) fillMat->SetFloat(arcName, RingAngle());
 }
 
-void UnlockRegion::SetInit(int facility, int order) {
+void UnlockRegion::SetInit(int facility, int order, SlotQuene* slot) {
     baseMat = engine::Resources::Load<engine::Material>(fillPath);
     tipTemplate = engine::Resources::Load<engine::Template>(tipPath);
     fillMat = baseMat ? std::make_shared<engine::Material>(*baseMat) : std::make_shared<engine::Material>();
     if (engine::SpriteRenderer* ring = progressBar.Get()) ring->SetSharedMaterial(fillMat);
+    slotQuene = slot;
     facilityIdx = facility;
     orderIdx = order;
     price = GameConstants::unlockPrice[facility][order];
@@ -111,19 +102,20 @@ void UnlockRegion::ShowUnlockTip() {
             made->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             marker = made;
         }
-    if (CameraCanival* camera = ParkCamera()) camera->SetTipView(GetObject().Position());
-    if (Player* player = Avatar()) player->SetEnableMove(false);
+    if (CameraCanival* camera = CameraCanival::Current()) camera->SetTipView(GetObject().Position());
+    if (Player* player = Player::Current()) player->SetEnableMove(false);
     engine::Engine::Get().Calls().AfterRealSeconds(tipSeconds, [this, marker] { EndUnlockTip(marker); }, this);
 }
 
 void UnlockRegion::EndUnlockTip(engine::Handle<engine::Object> marker) {
     // After the exit the park camera is off: a tip ending then must not fly it or free the avatar.
-    if (CameraCanival* camera = ParkCamera(); camera && camera->IsActiveAndEnabled()) camera->SetParkView();
+    if (CameraCanival* camera = CameraCanival::Current(); camera && camera->IsActiveAndEnabled()) camera->SetParkView();
     engine::Object::Destroy(marker.Get());
 }
 
 void UnlockRegion::SetUnlocked(bool value) {
     if (engine::Object* item = unlockItem.Get()) item->SetActive(value);
+    if (SlotQuene* slot = slotQuene.Get()) slot->SetUnlock(value);
 }
 
 void UnlockRegion::OnTriggerEnter(engine::Collider& other) {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Subscription.h"
 
@@ -19,6 +19,7 @@ class TextMesh;
 namespace game {
 
 class Player;
+class SlotQuene;
 
 // The pad on which the player pays for a slot. Its saved rest tells its state: -1 hidden (not yet
 // offered), above 0 offered with that much still to pay, 0 unlocked. The unlock order comes from the
@@ -43,7 +44,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    void SetInit(int facility, int order);
+    void SetInit(int facility, int order, SlotQuene* slot);
     void ActivateUnlock();
     void ShowUnlockTip();
     void SetUnlocked(bool value);
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<engine::Material> baseMat;
     engine::Tween payTween;
     std::shared_ptr<const engine::Template> tipTemplate;
+    engine::Handle<SlotQuene> slotQuene;
     engine::Handle<Player> payer;
     int paid = 0;  // the payment tween's value
     int last = 0;

@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/time/Routine.h"
 #include "game/core/GameEvent.h"
 #include "game/core/Subscription.h"

@@ -14,10 +14,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/Engine.h"
+#include "game/core/GameConstants.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/core/ObjectPoolManager.h"
 #include "game/core/Profile.h"
+#include "game/core/UserData.h"
 #include "game/core/GameConstants.h"
 #include "game/park/CameraCanival.h"
 #include "game/park/Park.h"
@@ -251,16 +253,13 @@ engine::Routine BusManager::DestroyEmoteLater(engine::Handle<engine::Object> eff
 void BusManager::ToggleSceneToPark() {
     RemoveScene();
     if (Camera_Bus* camera = CameraBus()) camera->SetEnabled(false);
-    engine::Camera* main = engine::Camera::Main();
-    if (auto* parkCamera = main ? main->GetComponent<CameraCanival>() : nullptr) {
-        parkCamera->SetEnabled(true);
-        parkCamera->SetParkView();
+    if (CameraCanival* camera = CameraCanival::Current()) {
+        camera->SwitchToPark();
+        camera->SetParkView();
     }
-    GameManager* manager = GameManager::Instance();
-    if (Player* player = manager ? manager->Player() : nullptr) player->SetEnableMove(true);
+    if (Player* player = Player::Current()) player->SetEnableMove(true);
     if (Profile* profile = Profile::Instance()) profile->SetInPark(true);
-    // The park HUD opens here once it exists.
-    if (Park* park = manager ? manager->Park() : nullptr) park->BeginPark();
+    if (Park* park = Park::Current()) park->BeginPark();
 }
 
 void BusManager::RemoveScene() {

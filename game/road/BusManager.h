@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "game/road/Emote.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Object.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace game {
 

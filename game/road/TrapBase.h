@@ -6,7 +6,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/SceneManager.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "tests/engine/resources/ContentFixture.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "tests/engine/resources/ContentFixture.h"
 
 #define STB_IMAGE_WRITE_STATIC

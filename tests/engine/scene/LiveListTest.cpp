@@ -43,4 +43,30 @@ TEST(LiveListTest, SlotsFollowMembersThroughRemovals) {
     EXPECT_TRUE(Holds(list, m[2]));
 }
 
+// Kept order: a leaver leaves a hole, so a walk from the front may remove anyone; Compact closes the
+// holes in joining order, the slots following.
+TEST(LiveListTest, KeptOrderLeavesHolesThatCompactClosesInJoiningOrder) {
+    engine::LiveList<Member, engine::LiveOrder::Kept> list;
+    std::array<Member, 4> m;
+    for (Member& x : m) list.Add(&x, x.slot);
+    list.Remove(m[1].slot);
+    list.Remove(m[1].slot);  // leaving twice does nothing
+    EXPECT_EQ(list.Size(), 4u);
+    EXPECT_EQ(list.Items()[1], nullptr);
+    EXPECT_EQ(list.Items()[3], &m[3]);
+
+    list.Remove(m[0].slot);
+    list.Compact();
+    ASSERT_EQ(list.Size(), 2u);
+    EXPECT_EQ(list.Items()[0], &m[2]);
+    EXPECT_EQ(list.Items()[1], &m[3]);
+    EXPECT_EQ(m[2].slot, 0);
+    EXPECT_EQ(m[3].slot, 1);
+    EXPECT_EQ(m[0].slot, -1);
+
+    list.Add(&m[0], m[0].slot);  // a rejoining member goes to the end
+    EXPECT_EQ(list.Items()[2], &m[0]);
+    EXPECT_EQ(m[0].slot, 2);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tween.h"

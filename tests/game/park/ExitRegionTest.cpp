@@ -65,7 +65,7 @@ TEST_F(Exit, AQuickSecondEntryStartsAFreshFillAndStillExitsOnce) {
 TEST_F(Exit, ATipEndingAfterTheExitLeavesTheAvatarStill) {
     UnlockRegion* tipPad = Spawn("Prefabs/Park/UnlockPad")->GetComponent<UnlockRegion>();
     tipPad->GetObject().SetPosition({20, 0, 20});
-    tipPad->SetInit(1, 0);
+    tipPad->SetInit(1, 0, nullptr);
     Teleport(kPad);
     RunFor(2.0);
     tipPad->ActivateUnlock();

@@ -23,7 +23,7 @@ protected:
         engine::Object* node = Spawn("Prefabs/Park/UnlockPad");
         node->SetPosition(PadPosition(facility, order));
         auto* pad = node->GetComponent<UnlockRegion>();
-        pad->SetInit(facility, order);
+        pad->SetInit(facility, order, nullptr);
         return pad;
     }
     static glm::vec3 PadPosition(int facility, int order) {
@@ -136,7 +136,7 @@ TEST_F(Pads, AnUnlockedPadStaysHiddenAndShowsItsItem) {
     engine::Object* node = Spawn("Prefabs/Park/UnlockPad");
     auto* pad = node->GetComponent<UnlockRegion>();
     pad->unlockItem = item;
-    pad->SetInit(2, 0);
+    pad->SetInit(2, 0, nullptr);
     EXPECT_FALSE(node->ActiveSelf());
     EXPECT_TRUE(item->ActiveSelf());
 }

@@ -21,9 +21,11 @@ protected:
         ASSERT_TRUE(LoadScene("Main"));
         // The road alone: without the park the stand-in drop-off takes the passengers.
         engine::Object::Destroy(engine::Object::Find("Park"));
-        Step();
         manager = registry().BusManager();
         ASSERT_NE(manager, nullptr);
+        // The scene's game start has built the saved level's road; each test builds its own.
+        manager->RemoveScene();
+        Step();
         dropOff = Make("downNode");
         dropOff->SetPosition({-12.0f, 0.0f, -37.0f});
     }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/storage/DiskFileSystem.h"
+#include "engine/files/DiskFileSystem.h"
 
 namespace engine {
 namespace {

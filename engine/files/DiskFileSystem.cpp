@@ -1,4 +1,4 @@
-#include "engine/storage/DiskFileSystem.h"
+#include "engine/files/DiskFileSystem.h"
 
 #include <fcntl.h>
 #include <unistd.h>

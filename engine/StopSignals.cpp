@@ -1,4 +1,4 @@
-#include "engine/platform/StopSignals.h"
+#include "engine/StopSignals.h"
 
 #include <csignal>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/storage/FileSystem.h"
+#include "engine/files/FileSystem.h"
 
 namespace engine {
 

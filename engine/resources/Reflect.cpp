@@ -1,4 +1,4 @@
-#include "engine/scene/Reflect.h"
+#include "engine/resources/Reflect.h"
 
 #include <cstdio>
 

@@ -145,5 +145,5 @@ bool RegisterComponent(std::string name) {
     [[maybe_unused]] static const bool kRegistered_##Type = ::engine::RegisterComponent<Type>(#Type)
 
 #include "engine/resources/ResourceCodec.h"
-#include "engine/scene/FieldCodecs.h"
+#include "engine/resources/FieldCodecs.h"
 #include "engine/resources/ReferenceCodecs.h"
